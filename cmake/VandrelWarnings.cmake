@@ -1,0 +1,13 @@
+# Strict warnings for our own targets; system and Qt headers stay out of it.
+option(VANDREL_WERROR "Treat warnings in our own code as errors" ON)
+
+function(vandrel_warnings target)
+    if(MSVC)
+        target_compile_options(${target} PRIVATE /W4)
+    else()
+        target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+        if(VANDREL_WERROR)
+            target_compile_options(${target} PRIVATE -Werror)
+        endif()
+    endif()
+endfunction()
