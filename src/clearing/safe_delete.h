@@ -1,0 +1,38 @@
+#pragma once
+
+#include "search/found_file.h"
+
+#include <atomic>
+#include <span>
+#include <system_error>
+#include <vector>
+
+namespace vandrel {
+
+enum class RemoveOutcome {
+    Removed,  // the listed file or link was removed
+    Absent,   // nothing is at the path any more: nothing to do
+    NotAFile, // the listed entry is a folder or a special file: left alone on purpose
+    Changed,  // the entry at the path is not the one listed (replaced or modified): left alone
+    Failed,   // the file could not be removed, or the run was cancelled first; see `error`
+};
+
+struct RemoveResult {
+    RemoveOutcome outcome = RemoveOutcome::Failed;
+    std::error_code error;
+
+    // Whether the user's request for this path is fulfilled.
+    bool succeeded() const;
+};
+
+// Removes the listed file at `file.path`, and only if the entry there is still the one listed:
+// never a folder, never recursively, never a link's target, never opening a special file.
+RemoveResult removeListedFile(const FoundFile& file);
+
+// Removes every file independently (a failure never stops the others); results in input order.
+// Once `cancel` is set, the files not yet handled are left alone and reported as Failed with
+// std::errc::operation_canceled.
+std::vector<RemoveResult> removeListedFiles(std::span<const FoundFile> files,
+                                            const std::atomic<bool>* cancel = nullptr);
+
+} // namespace vandrel
