@@ -1,0 +1,67 @@
+#include "translations/start_language.h"
+
+#include "translations/supported_languages.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace vandrel {
+namespace {
+
+// Deprecated language codes that platforms still report, mapped to their current form.
+constexpr std::array<std::pair<QLatin1StringView, QLatin1StringView>, 6> deprecatedCodes{{
+    {QLatin1StringView("in"), QLatin1StringView("id")},
+    {QLatin1StringView("iw"), QLatin1StringView("he")},
+    {QLatin1StringView("ji"), QLatin1StringView("yi")},
+    {QLatin1StringView("jw"), QLatin1StringView("jv")},
+    {QLatin1StringView("mo"), QLatin1StringView("ro")},
+    {QLatin1StringView("tl"), QLatin1StringView("fil")},
+}};
+
+QString currentLanguageCode(const QString& code)
+{
+    const QString lower = code.toLower();
+    for (const auto& [deprecated, current] : deprecatedCodes) {
+        if (lower == deprecated) {
+            return current;
+        }
+    }
+    return lower;
+}
+
+// The language part of "ll", "ll_CC", "ll_Scrp_CC"; "-" is accepted as well as "_".
+QStringView languagePart(QStringView localeName)
+{
+    const auto end = std::find_if(localeName.begin(), localeName.end(),
+                                  [](QChar c) { return c == u'_' || c == u'-'; });
+    return localeName.first(end - localeName.begin());
+}
+
+} // namespace
+
+std::optional<QString> migrateStoredLanguage(const std::optional<QString>& stored)
+{
+    if (stored == QStringLiteral("po")) {
+        return QStringLiteral("pt");
+    }
+    return std::nullopt;
+}
+
+QString startLanguage(const std::optional<QString>& stored, QStringView deviceLocaleName)
+{
+    const std::optional<QString> migrated = migrateStoredLanguage(stored);
+    const std::optional<QString>& current = migrated ? migrated : stored;
+    if (current && isSupportedLanguage(*current)) {
+        return *current;
+    }
+    const QString device = currentLanguageCode(languagePart(deviceLocaleName).toString());
+    for (const QLatin1StringView language : supportedLanguages) {
+        if (currentLanguageCode(QString(language)) == device) {
+            return language;
+        }
+    }
+    return fallbackLanguage;
+}
+
+} // namespace vandrel
