@@ -14,43 +14,13 @@ using namespace vandrel;
 namespace {
 
 // Every key, written out independently of the catalogue files.
-const QStringList allKeys = {"vandrel",
-                             "quorvel",
-                             "last_scan",
-                             "big_files",
-                             "unused_files",
-                             "photo",
-                             "video",
-                             "audio",
-                             "document",
-                             "apk_archives",
-                             "clear",
-                             "back",
-                             "done",
-                             "please_wait_image",
-                             "scan",
-                             "scanning",
-                             "doc_selected",
-                             "cleared",
-                             "thanks",
-                             "eco",
-                             "contDel",
-                             "welcome",
-                             "carbon",
-                             "dataCollect",
-                             "moreInformation",
-                             "privacyPolicy",
-                             "giveAccess",
-                             "getStarted",
-                             "weNeedPer",
-                             "permission",
-                             "permissionS",
-                             "confirm",
-                             "sure",
-                             "yes",
-                             "no",
-                             "freeSpace",
-                             "totalSpace"};
+const QStringList allKeys =
+    QStringLiteral("vandrel quorvel last_scan big_files unused_files photo video audio document "
+                   "apk_archives clear back done please_wait_image scan scanning doc_selected "
+                   "cleared thanks eco contDel welcome carbon dataCollect moreInformation "
+                   "privacyPolicy giveAccess getStarted weNeedPer permission permissionS confirm "
+                   "sure yes no freeSpace totalSpace")
+        .split(u' ');
 
 QSet<QString> expectedKeys(const QString& language)
 {
