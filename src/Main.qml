@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls
+import Vandrel
+
+ApplicationWindow {
+    id: window
+    width: 420
+    height: 860
+    visible: true
+    title: "Vandrel"
+
+    // Screens without a frame of their own follow the app's direction (right to left in Arabic);
+    // framed screens reset it in their shell.
+    LayoutMirroring.enabled: App.localization.rightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+        visible: !App.localization.loadFailed
+
+        Component.onCompleted: {
+            for (let i = 0; i < App.navigator.depth; ++i) {
+                const page = App.navigator.pageAt(i)
+                stack.push(page.view, { page: page }, StackView.Immediate)
+            }
+        }
+    }
+
+    Connections {
+        target: App.navigator
+        function onPushed(page) { stack.push(page.view, { page: page }, StackView.Immediate) }
+        function onReplaced(page) { stack.replace(stack.currentItem, page.view, { page: page }, StackView.Immediate) }
+        function onPopped() { stack.pop(StackView.Immediate) }
+    }
+
+    // The one back action: Esc on the desktop, the Back key on Android.
+    Shortcut {
+        sequences: [StandardKey.Back, "Esc"]
+        enabled: !prompts.anyOpen
+        onActivated: App.navigator.back()
+    }
+
+    Text {
+        anchors.centerIn: parent
+        visible: App.localization.loadFailed
+        text: "The texts of the chosen language could not be loaded."
+    }
+
+    PromptLayer {
+        id: prompts
+        anchors.fill: parent
+    }
+}

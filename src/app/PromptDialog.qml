@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vandrel
+
+// One modal dialog; pressing a button answers its value, any other close answers nothing.
+Dialog {
+    id: dialog
+    required property int dialogId
+    required property var spec
+    property bool answered: false
+    readonly property bool welcome: spec.style === "welcome"
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(parent ? parent.width - 48 : 360, 420)
+    modal: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    visible: true
+    // Dialog texts keep the app's left-to-right frame.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
+    background: Rectangle {
+        color: dialog.welcome ? Theme.lightGreen : "white"
+        radius: 12
+    }
+
+    header: Label {
+        text: dialog.spec.title
+        visible: text.length > 0
+        padding: 20
+        bottomPadding: 0
+        wrapMode: Text.Wrap
+        font.pixelSize: 20
+        font.bold: dialog.welcome
+        color: dialog.welcome ? "white" : "black"
+    }
+
+    contentItem: Label {
+        text: dialog.spec.text
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignLeft
+        font.pixelSize: dialog.welcome ? 15 : 16
+        font.bold: dialog.welcome
+        color: dialog.welcome ? "white" : "#333333"
+    }
+
+    footer: RowLayout {
+        spacing: 8
+        Item { Layout.fillWidth: true }
+        Repeater {
+            model: dialog.spec.buttons
+            delegate: Button {
+                required property var modelData
+                flat: true
+                Layout.bottomMargin: 8
+                Layout.rightMargin: 8
+                text: modelData.icon ? Icons.glyph(modelData.icon) : modelData.text
+                font.family: modelData.icon ? Icons.material : undefined
+                font.pixelSize: modelData.icon ? 28 : 15
+                palette.buttonText: dialog.welcome ? "white" : Theme.buttonText
+                Accessible.name: modelData.icon ? modelData.icon : modelData.text
+                onClicked: {
+                    dialog.answered = true
+                    App.prompts.answer(dialog.dialogId, modelData.answer)
+                    dialog.close()
+                }
+            }
+        }
+    }
+
+    // Answered from C++ (or a test): close the view too.
+    Connections {
+        target: App.prompts
+        function onDialogClosed(id) {
+            if (id === dialog.dialogId) {
+                dialog.answered = true
+                dialog.close()
+            }
+        }
+    }
+
+    onClosed: {
+        if (!answered)
+            App.prompts.dismiss(dialogId)
+        destroy()
+    }
+}

@@ -1,0 +1,105 @@
+import QtQuick
+import QtQuick.Controls
+import Vandrel
+
+// Draws what the C++ prompts ask for: dialogs, snack bars, toasts and the busy overlay.
+Item {
+    id: layer
+
+    readonly property bool anyOpen: dialogs.count > 0
+
+    ListModel { id: dialogs }
+
+    Connections {
+        target: App.prompts
+        function onDialogRequested(id, dialog) {
+            dialogComponent.createObject(layer, { dialogId: id, spec: dialog })
+            dialogs.append({ dialogId: id })
+        }
+        function onDialogClosed(id) {
+            for (let i = 0; i < dialogs.count; ++i) {
+                if (dialogs.get(i).dialogId === id) {
+                    dialogs.remove(i)
+                    break
+                }
+            }
+        }
+        function onSnackBarRequested(text) { snackBar.show(text) }
+        function onToastRequested(text) { toast.show(text) }
+    }
+
+    Component {
+        id: dialogComponent
+        PromptDialog {}
+    }
+
+    // Snack bar: along the bottom, for its default duration.
+    Rectangle {
+        id: snackBar
+        property alias text: snackText.text
+        function show(message) {
+            text = message
+            visible = true
+            snackTimer.restart()
+        }
+        visible: false
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: snackText.implicitHeight + 28
+        color: "#323232"
+        Text {
+            id: snackText
+            anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
+            verticalAlignment: Text.AlignVCenter
+            color: "white"
+            font.pixelSize: 14
+            wrapMode: Text.Wrap
+        }
+        Timer { id: snackTimer; interval: 4000; onTriggered: snackBar.visible = false }
+    }
+
+    // Toast: short, centred, white on red.
+    Rectangle {
+        id: toast
+        property alias text: toastText.text
+        function show(message) {
+            text = message
+            visible = true
+            toastTimer.restart()
+        }
+        visible: false
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, toastText.implicitWidth + 32)
+        height: toastText.implicitHeight + 20
+        radius: 8
+        color: "red"
+        Text {
+            id: toastText
+            anchors.centerIn: parent
+            width: parent.width - 32
+            horizontalAlignment: Text.AlignHCenter
+            color: "white"
+            font.pixelSize: 16
+            wrapMode: Text.Wrap
+        }
+        Timer { id: toastTimer; interval: 2000; onTriggered: toast.visible = false }
+    }
+
+    // Busy overlay: blocks taps and keeps its spinner turning while work runs off the UI thread.
+    Rectangle {
+        anchors.fill: parent
+        visible: App.prompts.busy
+        color: "#80000000"
+        MouseArea { anchors.fill: parent }
+        Column {
+            anchors.centerIn: parent
+            spacing: 12
+            BusyIndicator { anchors.horizontalCenter: parent.horizontalCenter; running: parent.visible }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: App.prompts.busyText
+                color: "white"
+                font.pixelSize: 16
+            }
+        }
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/localization.h"
+#include "app/navigator.h"
+#include "app/prompts.h"
+#include "platform/platform_services.h"
+
+#include <QUrl>
+
+namespace vandrel {
+
+class FileSearchService;
+
+// The project's profile links; built-in settings.
+struct AppLinks {
+    QUrl twitter{QStringLiteral("https://twitter.com/tarnwick_eu")};
+    QUrl instagram{QStringLiteral("https://www.instagram.com/tarnwick_eu/")};
+    QUrl instagramApp{QStringLiteral("instagram://user?username=tarnwick_eu")};
+};
+
+// What every page state reaches: the navigation stack, the prompts, the localisation,
+// the platform services and the file search. Made once by the app (or a test) and outlives the
+// pages.
+class AppContext {
+public:
+    AppContext(PlatformServices& platform, Localization& localization)
+        : platform(platform), localization(localization)
+    {
+    }
+
+    PlatformServices& platform;
+    Localization& localization;
+    Navigator navigator;
+    Prompts prompts;
+    AppLinks links;
+    FileSearchService* search = nullptr;
+};
+
+} // namespace vandrel

@@ -1,0 +1,47 @@
+#include "app/app_runtime.h"
+
+#include "screens/home_page.h"
+#include "translations/start_language.h"
+
+#include <QQuickWindow>
+
+namespace vandrel {
+
+AppRuntime::AppRuntime(PlatformServices& platform)
+    : m_platform(platform), m_localization(*platform.preferences),
+      m_context(platform, m_localization), m_bridge(m_context)
+{
+}
+
+AppRuntime::~AppRuntime()
+{
+    // Views go before the states they bind to.
+    m_engine.reset();
+}
+
+void AppRuntime::startLocalization()
+{
+    PreferenceStore& store = *m_platform.preferences;
+    std::optional<QString> stored = store.read(Localization::storeKey);
+    if (const auto migrated = migrateStoredLanguage(stored)) {
+        store.write(Localization::storeKey, *migrated);
+        stored = migrated;
+    }
+    m_localization.start(startLanguage(stored, m_platform.deviceLocaleName));
+}
+
+void AppRuntime::pushHomePage()
+{
+    m_context.navigator.push(std::make_unique<HomePageState>(m_context));
+}
+
+QQuickWindow* AppRuntime::loadWindow()
+{
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_localization.setEngine(m_engine.get());
+    m_engine->load(QUrl(QStringLiteral("qrc:/Vandrel/Main.qml")));
+    const auto roots = m_engine->rootObjects();
+    return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+}
+
+} // namespace vandrel

@@ -1,0 +1,26 @@
+pragma Singleton
+import QtQuick
+
+// The two bundled icon fonts and the glyphs the app draws from them.
+QtObject {
+    readonly property FontLoader materialFont: FontLoader { source: "qrc:/assets/fonts/MaterialIcons-Regular.ttf" }
+    readonly property FontLoader brandFont: FontLoader { source: "qrc:/assets/fonts/fontawesome-webfont.ttf" }
+    readonly property string material: materialFont.name
+    readonly property string brands: brandFont.name
+
+    readonly property var codepoints: ({
+        "arrow_back": 0xe5c4,
+        "select_all": 0xe162,
+        "video_collection": 0xe04a,
+        "music_note": 0xe405,
+        "picture_as_pdf": 0xe415,
+        "file_present": 0xea0e,
+        "check_circle_outline": 0xe92d,
+        "twitter": 0xf099,
+        "instagram": 0xf16d
+    })
+
+    function glyph(name) {
+        return String.fromCodePoint(codepoints[name])
+    }
+}

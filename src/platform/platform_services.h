@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+namespace vandrel {
+
+enum class OsKind { Android, Windows, Other };
+
+// The kind of system this run is on, from the operating-system name; asked once, then remembered.
+OsKind detectOsKind();
+OsKind osKindFromName(const QString& productType);
+
+enum class Permission { Storage, ManageExternalStorage };
+enum class PermissionStatus { Granted, Denied, Restricted, Limited, PermanentlyDenied };
+QString permissionName(Permission);
+
+// Each service answers asynchronously on the UI thread's event loop.
+class DeviceInfo {
+public:
+    virtual ~DeviceInfo() = default;
+    // The Android API level; 0 where the system is not Android.
+    virtual QCoro::Task<int> sdkLevel() = 0;
+};
+
+class PermissionService {
+public:
+    virtual ~PermissionService() = default;
+    // One permission per request; a request that yields no status answers Denied.
+    virtual QCoro::Task<PermissionStatus> request(Permission) = 0;
+};
+
+class UrlLauncher {
+public:
+    virtual ~UrlLauncher() = default;
+    virtual QCoro::Task<bool> canOpen(const QUrl& url) = 0;
+    virtual QCoro::Task<bool> open(const QUrl& url) = 0;
+};
+
+// Text values by key; the app stores only the chosen language under "locale".
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+    virtual std::optional<QString> read(const QString& key) = 0;
+    virtual void write(const QString& key, const QString& value) = 0;
+};
+
+// Everything the screens ask of the platform, in one place so tests can swap it whole.
+struct PlatformServices {
+    OsKind os = OsKind::Other;
+    DeviceInfo* deviceInfo = nullptr;
+    PermissionService* permissions = nullptr;
+    UrlLauncher* urls = nullptr;
+    PreferenceStore* preferences = nullptr;
+    QString
+        deviceLocaleName; // canonical: language, then optional script and country, joined by "_"
+
+    bool isAndroid() const { return os == OsKind::Android; }
+    bool isWindows() const { return os == OsKind::Windows; }
+};
+
+} // namespace vandrel

@@ -1,0 +1,7 @@
+#include "screens/home_page.h"
+
+namespace vandrel {
+
+HomePageState::HomePageState(AppContext& context) : PageState(context) {}
+
+} // namespace vandrel
