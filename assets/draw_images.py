@@ -819,33 +819,36 @@ def draw_greening():
 
     grow = [(0, [0, 0, 100]), (40, [100, 100, 100]), (100, [100, 100, 100]), (115, [0, 0, 100]),
             (120, [0, 0, 100])]
-    stem = [(0, [100, 0, 100]), (20, [100, 0, 100]), (55, [100, 100, 100]), (100, [100, 100, 100]),
-            (112, [100, 0, 100]), (120, [100, 0, 100])]
-    leaves = [(0, [0, 0, 100]), (45, [0, 0, 100]), (70, [100, 100, 100]), (100, [100, 100, 100]),
-              (108, [0, 0, 100]), (120, [0, 0, 100])]
-    sway = [(0, -6), (30, 6), (60, -6), (90, 6), (120, -6)]
+    stem = [(0, [100, 0, 100]), (20, [100, 0, 100]), (55, [100, 100, 100]), (105, [100, 100, 100]),
+            (115, [100, 0, 100]), (120, [100, 0, 100])]
+    leaves = [(0, [0, 0]), (52, [0, 0]), (75, [100, 100]), (96, [100, 100]), (105, [0, 0]),
+              (120, [0, 0])]
+    sway = [(0, -5), (30, 5), (60, -5), (90, 5), (120, -5)]
 
-    l1, l2 = leaf_shape(70, 30)
-    r1, r2 = leaf_shape(56, 26)
+    l1, l2 = leaf_shape(66, 28)
+    r1, r2 = leaf_shape(54, 24)
+    earth = (200, 262)
     layers = [
-        layer(1, "left leaf", [group("leaf", [l1, l2, fill(MID_GREEN)], transform(r=static(-150)))],
-              p=(200, 138), s=anim(leaves)),
-        layer(2, "right leaf", [group("leaf", [r1, r2, fill(GREEN)], transform(r=static(-35)))],
-              p=(200, 118), s=anim(leaves)),
-        layer(3, "stem", [group("stem", [rect(10, 80, p=(0, -40), r=5), fill(DARK_GREEN)],
-                                transform())],
-              p=(200, 190), s=anim(stem), r=anim(sway)),
-        layer(4, "green land", [
-            group("forest", [ellipse(60, 60, p=(-70, -40)), ellipse(70, 70, p=(60, 30)),
-                             ellipse(50, 50, p=(-20, 80)), fill(GREEN)], transform()),
-            group("meadow", [ellipse(250, 250), fill(MID_GREEN)], transform())],
-              p=(200, 290), s=anim(grow)),
-        layer(5, "dry earth", [
-            group("cracks", [rect(60, 6, p=(-40, -30), r=3), rect(50, 6, p=(50, 40), r=3),
-                             rect(40, 6, p=(-10, 90), r=3), fill(DARK_EARTH)], transform(r=static(-20))),
-            group("earth", [ellipse(250, 250), fill(DRY)], transform())],
-              p=(200, 290)),
-        layer(6, "sun", [
+        # The leaves sit in the stem's layer so that they sway with it.
+        layer(1, "seedling", [
+            group("left leaf", [l1, l2, fill(MID_GREEN)],
+                  transform(p=(0, -62), r=static(-150), s=anim(leaves))),
+            group("right leaf", [r1, r2, fill(GREEN)],
+                  transform(p=(0, -76), r=static(-35), s=anim(leaves))),
+            group("stem", [rect(10, 80, p=(0, -40), r=5), fill(DARK_GREEN)], transform())],
+              p=(200, 158), s=anim(stem), r=anim(sway)),
+        layer(2, "green land", [
+            group("forest", [ellipse(52, 52, p=(-60, -30)), ellipse(60, 60, p=(52, 26)),
+                             ellipse(44, 44, p=(-18, 68)), fill(GREEN)], transform()),
+            group("meadow", [ellipse(220, 220), fill(MID_GREEN)], transform())],
+              p=earth, s=anim(grow)),
+        layer(3, "dry earth", [
+            group("cracks", [rect(54, 6, p=(-36, -26), r=3), rect(44, 6, p=(44, 34), r=3),
+                             rect(36, 6, p=(-10, 78), r=3), fill(DARK_EARTH)],
+                  transform(r=static(-20))),
+            group("earth", [ellipse(220, 220), fill(DRY)], transform())],
+              p=earth),
+        layer(4, "sun", [
             group("core", [ellipse(56, 56), fill(SUN)], transform()),
             group("rays", [rect(8, 22, p=(0, -44), r=4), rect(8, 22, p=(0, 44), r=4),
                            rect(22, 8, p=(44, 0), r=4), rect(22, 8, p=(-44, 0), r=4), fill(SUN)],
@@ -853,8 +856,8 @@ def draw_greening():
             group("rays 2", [rect(8, 18, p=(0, -42), r=4), rect(8, 18, p=(0, 42), r=4),
                              rect(18, 8, p=(42, 0), r=4), rect(18, 8, p=(-42, 0), r=4),
                              fill((255, 235, 59))], transform(r=static(45)))],
-              p=(320, 70), r=anim([(0, 0), (120, 90)])),
-        layer(7, "sky", [group("sky", [ellipse(380, 380), fill(PALE_SKY)], transform())], p=(200, 200)),
+              p=(322, 74), r=anim([(0, 0), (120, 90)])),
+        layer(5, "sky", [group("sky", [ellipse(380, 380), fill(PALE_SKY)], transform())], p=(200, 200)),
     ]
     doc = {"v": "5.5.2", "fr": fr, "ip": 0, "op": op, "w": 400, "h": 400, "nm": "greening", "ddd": 0,
            "assets": [], "layers": layers}
