@@ -499,7 +499,7 @@ def draw_partners():
 
 # ---------------------------------------------------------------- scan page pictures
 
-SCENE_W, SCENE_H, SCENE_FRAMES = 360, 640, 8
+SCENE_W, SCENE_H, SCENE_FRAMES = 360, 640, 12
 
 
 def bands(c, colors, y0, y1):
@@ -517,7 +517,7 @@ def dead_tree(c, x, y, s):
 
 
 def tumbleweed(c, x, y, r, angle):
-    col = (141, 110, 99)
+    col = (226, 196, 146)
     c.circle(x, y, r, outline=col, width=2)
     for k in range(4):
         a = math.radians(angle + k * 45)
@@ -557,9 +557,9 @@ def draw_kuru():
                 c.line([(tx, ty), (tx + k, ty - 16)], (120, 84, 50), 2)
         # A tumbleweed rolls across once per loop.
         tx = -30 + ph * 420
-        tumbleweed(c, tx, 490 - abs(math.sin(ph * 4 * math.pi)) * 12, 14, ph * 720)
+        tumbleweed(c, tx, 482 - abs(math.sin(ph * 4 * math.pi)) * 14, 18, ph * 720)
         frames.append(c.result())
-    save_gif(frames, "kuru.gif", 140, colors=64)
+    save_gif(frames, "kuru.gif", 120, colors=64)
 
 
 def tree(c, x, y, s, sway):
@@ -596,7 +596,7 @@ def draw_yesil():
         cloud(c, 150 - 10 * wave, 200, 0.8)
         # Birds flap: wings up on even frames, level on odd ones.
         for bx, by in ((170, 130), (200, 150)):
-            lift = 8 if f % 2 == 0 else 2
+            lift = 8 if f % 4 < 2 else 2
             c.line([(bx - 10, by - lift), (bx, by), (bx + 10, by - lift)], INK, 2)
         c.ellipse(70, 450, 230, 80, fill=MID_GREEN)
         c.ellipse(320, 460, 190, 70, fill=(124, 179, 66))
@@ -619,7 +619,7 @@ def draw_yesil():
         c.ellipse(bx + 5, by, wing, 6, fill=(255, 167, 38))
         c.line([(bx, by - 5), (bx, by + 5)], INK, 1.5)
         frames.append(c.result())
-    save_gif(frames, "yesil.gif", 140, colors=96)
+    save_gif(frames, "yesil.gif", 120, colors=96)
 
 
 # ---------------------------------------------------------------- category pictures
@@ -658,8 +658,9 @@ def draw_photo():
         c.circle(72, 57, 4, fill=(176, 190, 197))
         c.rect(100, 40, 110, 46, SUN, radius=2)
         if f in (0, 1):
-            glow = 14 if f == 0 else 9
-            c.poly(star_points(105, 34, glow, glow * 0.3, n=4, rot=-45), (255, 249, 196))
+            glow = 18 if f == 0 else 11
+            c.circle(105, 43, glow * 0.6, fill=(255, 249, 196, 170))
+            c.poly(star_points(105, 43, glow, glow * 0.25, n=4, rot=-90), WHITE)
         frames.append(c.result())
     save_gif(frames, "photo.gif", 150)
 
@@ -669,14 +670,17 @@ def draw_video():
     for f in range(CAT_FRAMES):
         c = category_card((224, 242, 241))
         c.rect(3, 26, CAT_W - 3, 84, INK)
-        shift = f * 20 / CAT_FRAMES
+        # The whole strip runs together; one loop moves it by one picture (60).
+        shift = f * 60 / CAT_FRAMES
         for k in range(-1, 14):
             x = 8 + k * 20 - shift
             c.rect(x, 30, x + 10, 36, WHITE, radius=2)
             c.rect(x, 74, x + 10, 80, WHITE, radius=2)
-        for k in range(4):
-            x = 18 + k * 60 - shift * 3 % 60
-            c.rect(x, 40, x + 50, 70, [TEAL, GREEN, (0, 137, 123), MID_GREEN][k], radius=3)
+        for k in range(5):
+            x = 18 + k * 60 - shift
+            if x + 50 < 12 or x > CAT_W - 12:
+                continue
+            c.rect(max(x, 12), 40, min(x + 50, CAT_W - 12), 70, [TEAL, GREEN, (0, 137, 123), MID_GREEN, TEAL][k], radius=3)
         c.rect(3, 26, 12, 84, (224, 242, 241))
         c.rect(CAT_W - 12, 26, CAT_W - 3, 84, (224, 242, 241))
         r = 24 + 3 * math.sin(2 * math.pi * f / CAT_FRAMES)
