@@ -1,12 +1,16 @@
 #include "clearing/file_size.h"
 
-#include "child_run.h"
 #include "fixture_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <vector>
+
+#ifndef _WIN32
+#include "child_run.h"
+
+#include <sys/stat.h>
+#endif
 
 namespace vandrel {
 namespace {
@@ -38,18 +42,6 @@ TEST(FileSize, MeasuresFilesAndFollowsLinks)
     EXPECT_EQ(fileSize(dir / "three.txt/below"), std::nullopt);
 }
 
-TEST(FileSize, GivesNoSizeForAFifoWithoutBlocking)
-{
-    const FixtureFolder dir;
-    const fs::path fifo = dir / "pic.jpg";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-
-    const auto answer = testing::runInChild(
-        [&] { return fileSize(fifo) ? std::string("measured") : std::string("none"); },
-        std::chrono::seconds(5));
-    EXPECT_EQ(answer, "none") << "no answer means the call blocked on the FIFO";
-}
-
 TEST(FileSizes, KeepsOrderAndFailsAsAWholeOnOneBadPath)
 {
     const FixtureFolder dir;
@@ -67,6 +59,20 @@ TEST(FileSizes, KeepsOrderAndFailsAsAWholeOnOneBadPath)
     ASSERT_TRUE(none.has_value());
     EXPECT_TRUE(none->empty());
 }
+
+#ifndef _WIN32
+TEST(FileSize, GivesNoSizeForAFifoWithoutBlocking)
+{
+    const FixtureFolder dir;
+    const fs::path fifo = dir / "pic.jpg";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+    const auto answer = testing::runInChild(
+        [&] { return fileSize(fifo) ? std::string("measured") : std::string("none"); },
+        std::chrono::seconds(5));
+    EXPECT_EQ(answer, "none") << "no answer means the call blocked on the FIFO";
+}
+#endif
 
 } // namespace
 } // namespace vandrel

@@ -2,8 +2,8 @@
 
 #include "clearing/file_identity.h"
 
-#include <cstdlib>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -13,11 +13,16 @@ namespace fs = std::filesystem;
 
 FixtureFolder::FixtureFolder()
 {
-    std::string pattern = (fs::temp_directory_path() / "vandrel-clearing-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary folder");
+    // create_directory() is false when the name is taken: try another.
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path_ = fs::temp_directory_path() / ("vandrel-clearing-" + std::to_string(random()));
+        if (fs::create_directory(path_)) {
+            return;
+        }
     }
-    path_ = pattern;
+    throw std::runtime_error("cannot make a temporary folder");
 }
 
 FixtureFolder::~FixtureFolder()

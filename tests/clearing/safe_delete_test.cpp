@@ -1,19 +1,24 @@
 #include "clearing/safe_delete.h"
 
-#include "child_run.h"
 #include "fixture_folder.h"
 #include "outcome_names.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
-#include <fcntl.h>
 #include <functional>
-#include <grp.h>
 #include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include "child_run.h"
+
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 namespace vandrel {
 namespace {
@@ -182,6 +187,7 @@ const RemovalCase kRemovalCases[] = {
      RemoveOutcome::NotAFile,
      {},
      {"empty"}},
+#ifndef _WIN32 // names are bytes only on POSIX
     {"NonUtf8NameRemovesExactlyThatName",
      [](const fs::path& dir) {
          writeFile(dir / "a\xff.jpg");
@@ -192,6 +198,7 @@ const RemovalCase kRemovalCases[] = {
      RemoveOutcome::Removed,
      {"a\xff.jpg"},
      {"a\xfe.jpg", "a\xef\xbf\xbd.jpg"}},
+#endif
 };
 
 void PrintTo(const RemovalCase& situation, std::ostream* out)
@@ -222,20 +229,6 @@ TEST_P(RemoveListedFile, LeavesExactlyTheExpectedEntries)
 
 INSTANTIATE_TEST_SUITE_P(Situations, RemoveListedFile, ::testing::ValuesIn(kRemovalCases),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(RemoveListedFileSpecial, LeavesAListedFifoAloneWithoutBlocking)
-{
-    const FixtureFolder dir;
-    const fs::path fifo = dir / "pic.jpg";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const FoundFile file = listed(fifo);
-
-    const auto answer = testing::runInChild([&] { return describe(removeListedFile(file)); },
-                                            std::chrono::seconds(5));
-
-    EXPECT_EQ(answer, "NotAFile") << "no answer means the call blocked on the FIFO";
-    EXPECT_TRUE(entryExists(fifo));
-}
 
 TEST(RemoveListedFiles, HandlesEachFileOnItsOwnInInputOrder)
 {
@@ -280,6 +273,21 @@ TEST(RemoveListedFiles, LeavesEverythingAloneOnceCancelled)
     }
     EXPECT_TRUE(entryExists(dir / "a.jpg"));
     EXPECT_TRUE(entryExists(dir / "b.jpg"));
+}
+
+#ifndef _WIN32
+TEST(RemoveListedFileSpecial, LeavesAListedFifoAloneWithoutBlocking)
+{
+    const FixtureFolder dir;
+    const fs::path fifo = dir / "pic.jpg";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const FoundFile file = listed(fifo);
+
+    const auto answer = testing::runInChild([&] { return describe(removeListedFile(file)); },
+                                            std::chrono::seconds(5));
+
+    EXPECT_EQ(answer, "NotAFile") << "no answer means the call blocked on the FIFO";
+    EXPECT_TRUE(entryExists(fifo));
 }
 
 // As root, permissions do not apply: the child takes the identity of "nobody" first.
@@ -352,6 +360,7 @@ TEST(RemoveListedFiles, ReportsAnUnremovableFileAndRemovesTheOthers)
     EXPECT_TRUE(entryExists(dir / "locked/b.jpg"));
     EXPECT_FALSE(entryExists(dir / "open/c.jpg"));
 }
+#endif
 
 } // namespace
 } // namespace vandrel
