@@ -461,7 +461,10 @@ def draw_partners():
     c = Canvas(w, h, ss=3)
     cell = w / 4
 
-    size = 19  # the longest single line, "Tarnwick School", still fits a cell
+    names = ["Lycée Oranne", "Escola Verde", "Liceul Teoretic", "Tarnwick School"]
+    size = 19  # one size for every name: the largest at which all fit a cell
+    while max(text_width(t, size, bold=True, condensed=True) for t in names) > cell - 14:
+        size -= 0.5
 
     def name(i, lines):
         for k, t in enumerate(lines):
