@@ -288,7 +288,9 @@ def draw_flag_en():
     c = flag_canvas()
     # Drawn on the 60 x 30 grid of the official pattern, mapped onto 36 x 24.
     sx, sy = FLAG_W / 60, FLAG_H / 30
-    m = lambda pts: [(x * sx, y * sy) for x, y in pts]
+    def m(pts):
+        return [(x * sx, y * sy) for x, y in pts]
+
     blue, red = (1, 33, 105), (200, 16, 46)
     c.rect(0, 0, FLAG_W, FLAG_H, blue)
     for (x0, y0, x1, y1) in ((0, 0, 60, 30), (60, 0, 0, 30)):
@@ -751,7 +753,7 @@ def draw_apk():
     # A zip running down the box: the archive.
     for k in range(7):
         y = 36 + k * 4
-        c.rect(119 + (k % 2) * 5, y + (k * 0.0), 126 + (k % 2) * 5, y + 2.4, (96, 125, 139), radius=1)
+        c.rect(119 + (k % 2) * 5, y, 126 + (k % 2) * 5, y + 2.4, (96, 125, 139), radius=1)
     c.line([(122, 62), (122, 96)], (96, 125, 139), 2)
     c.rect(117, 60, 128, 72, (120, 144, 156), radius=2)
     c.circle(122, 75, 3, outline=(96, 125, 139), width=1.5)
