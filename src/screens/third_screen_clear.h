@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/page_state.h"
+#include "search/found_file.h"
+
+#include <QCoroTask>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+#include <vector>
+
+namespace vandrel {
+
+// The clearing screen: holds the files a list screen handed over (never changed) and runs the
+// estimate, the confirmation, the permission request and the deletion on each press of CLEAR.
+class ThirdPageClearState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by a list screen")
+
+public:
+    ThirdPageClearState(AppContext& context, std::vector<FoundFile> selectedAudios,
+                        std::vector<FoundFile> selectedPhotos,
+                        std::vector<FoundFile> selectedVideos,
+                        std::vector<FoundFile> selectedDocuments);
+
+    QUrl view() const override;
+
+    const std::vector<FoundFile>& selectedAudios() const { return m_selectedAudios; }
+    const std::vector<FoundFile>& selectedPhotos() const { return m_selectedPhotos; }
+    const std::vector<FoundFile>& selectedVideos() const { return m_selectedVideos; }
+    const std::vector<FoundFile>& selectedDocuments() const { return m_selectedDocuments; }
+
+    // The four lists joined: audios, photos, videos, documents, each in its own order.
+    std::vector<FoundFile> combinedList() const;
+
+    // One complete CLEAR run; each call is independent of any run still under way.
+    QCoro::Task<> runClear();
+
+    // Milligrams of CO2e that deleting the combined list avoids; std::nullopt when a file cannot
+    // be measured. The sizes are read off the UI thread.
+    QCoro::Task<std::optional<double>> calculateCarbonFootprint();
+    // Confirms, obtains the permission and deletes: true when every deletion succeeded, false
+    // when declined, refused or failed, std::nullopt when the dialog was dismissed.
+    QCoro::Task<std::optional<bool>> deleteAllSelectedFiles();
+    QCoro::Task<bool> isAndroid11OrHigher();
+
+public slots:
+    void clear();
+    void back();
+
+private:
+    std::vector<FoundFile> m_selectedAudios;
+    std::vector<FoundFile> m_selectedPhotos;
+    std::vector<FoundFile> m_selectedVideos;
+    std::vector<FoundFile> m_selectedDocuments;
+};
+
+} // namespace vandrel
