@@ -1,0 +1,139 @@
+#pragma once
+
+#include "app/page_state.h"
+#include "screens/list_members.h"
+#include "search/found_file.h"
+#include "selection/selection.h"
+
+#include <QAbstractListModel>
+#include <QCoroTask>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace vandrel {
+
+class ListScreenState;
+
+// The tiles of a list screen, one row per found file; only visible rows are ever asked for.
+class ListTilesModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by a list screen")
+
+public:
+    enum Role {
+        PathTextRole = Qt::UserRole + 1,
+        CaptionRole,
+        SelectedRole,
+        IsPhotoRole,
+        PhotoUrlRole
+    };
+
+    explicit ListTilesModel(ListScreenState& screen);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    void resetAll();
+    void selectionChanged(int first, int last);
+
+private:
+    ListScreenState& m_screen;
+};
+
+// One category list screen: runs the member's search off the UI thread, shows the result as
+// tiles, keeps the ticks, and hands the ticked files to the clearing screen.
+class ListScreenState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Pushed by the dashboards")
+    Q_PROPERTY(QString memberName READ memberName CONSTANT)
+    Q_PROPERTY(QString titleKey READ titleKey CONSTANT)
+    Q_PROPERTY(QString noResultMessage READ noResultMessage CONSTANT)
+    Q_PROPERTY(int widestTile READ widestTile CONSTANT)
+    Q_PROPERTY(int rowGap READ rowGap CONSTANT)
+    Q_PROPERTY(int columnGap READ columnGap CONSTANT)
+    Q_PROPERTY(int padding READ padding CONSTANT)
+    Q_PROPERTY(bool photoTiles READ photoTiles CONSTANT)
+    Q_PROPERTY(QString icon READ icon CONSTANT)
+    Q_PROPERTY(int iconSize READ iconSize CONSTANT)
+    Q_PROPERTY(bool twoLineClear READ twoLineClear CONSTANT)
+    Q_PROPERTY(QStringList filePaths READ filePaths NOTIFY filePathsChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectionChanged)
+    Q_PROPERTY(bool selectAll READ selectAll NOTIFY selectionChanged)
+    Q_PROPERTY(vandrel::ListTilesModel* tiles READ tiles CONSTANT)
+
+public:
+    ListScreenState(AppContext& context, ListMember member);
+    ~ListScreenState() override;
+
+    QUrl view() const override { return viewUrl("screens/ListScreen.qml"); }
+    void started() override;
+
+    const ListMemberInfo& info() const { return m_info; }
+    QString memberName() const;
+    QString titleKey() const;
+    QString noResultMessage() const;
+    int widestTile() const { return m_info.widestTile; }
+    int rowGap() const { return m_info.rowGap; }
+    int columnGap() const { return m_info.columnGap; }
+    int padding() const { return m_info.padding; }
+    bool photoTiles() const { return m_info.photo; }
+    QString icon() const;
+    int iconSize() const { return m_info.iconSize; }
+    bool twoLineClear() const { return m_info.twoLineClear; }
+
+    // `_filePaths` as display texts; the native paths and identities stay in files().
+    QStringList filePaths() const { return m_filePaths; }
+    const std::vector<FoundFile>& files() const { return m_files; }
+    bool isLoading() const { return m_isLoading; }
+    int selectedCount() const;
+    bool selectAll() const { return m_selected.selectAll(); }
+    bool isSelected(int index) const;
+    ListTilesModel* tiles() { return &m_tiles; }
+
+    Q_INVOKABLE void toggleSelection(int index);
+    Q_INVOKABLE void toggleSelectAll();
+    // CLEAR: the ticked files, in result order, go to a new clearing screen on top of this one.
+    Q_INVOKABLE void clearSelected();
+    // The ticked files in result order.
+    std::vector<FoundFile> selectedFiles() const;
+
+    // Grid arithmetic for the view, from the width inside the padding.
+    Q_INVOKABLE int columns(qreal innerWidth) const;
+    Q_INVOKABLE qreal tileSize(qreal innerWidth) const;
+    // The picture of tile `index` for a photo member (decoded off the UI thread).
+    QUrl photoUrl(int index) const;
+    QString caption(int index) const;
+
+signals:
+    void filePathsChanged();
+    void isLoadingChanged();
+    void selectionChanged();
+    // The search has ended and its result is shown (tests wait for it).
+    void searchFinished();
+
+private:
+    QCoro::Task<> runSearch();
+    QCoro::Task<bool> storageAccessGranted();
+    void setResult(std::vector<FoundFile> files);
+
+    const ListMemberInfo& m_info;
+    const int m_screenId;
+    Selection m_selected; // `_selected` (and `_selectAll`)
+    std::vector<FoundFile> m_files;
+    QStringList m_filePaths; // `_filePaths`
+    bool m_isLoading = true; // `_isLoading`
+    std::shared_ptr<std::atomic<bool>> m_cancel = std::make_shared<std::atomic<bool>>(false);
+    ListTilesModel m_tiles;
+};
+
+// What the dashboards push for a category picture.
+std::unique_ptr<ListScreenState> makeListScreen(AppContext& context, ListMember member);
+
+} // namespace vandrel
