@@ -1,0 +1,53 @@
+#include "screens/dashboard_state.h"
+
+#include "app/app_context.h"
+#include "screens/home_page.h"
+
+#include <QVariantMap>
+
+#include <memory>
+#include <utility>
+
+namespace vandrel {
+
+DashboardState::DashboardState(AppContext& context, QList<DashboardCategory> categories,
+                               DashboardLook look)
+    : PageState(context), m_categories(std::move(categories)), m_look(look)
+{
+}
+
+QVariantList DashboardState::cells() const
+{
+    QVariantList cells;
+    for (const DashboardCategory& category : m_categories) {
+        cells.append(QVariantMap{
+            {QStringLiteral("asset"), category.asset},
+            {QStringLiteral("picture"), QStringLiteral("qrc:/") + category.asset},
+            {QStringLiteral("animated"), category.asset.endsWith(QLatin1String(".gif"))},
+            {QStringLiteral("captionKey"), category.captionKey},
+        });
+    }
+    return cells;
+}
+
+void DashboardState::watchFirstFrame(QQuickWindow* window)
+{
+    if (!window || m_watchingFirstFrame)
+        return;
+    m_watchingFirstFrame = true;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [this, connection] {
+            disconnect(*connection);
+            firstFrameShown();
+        },
+        Qt::QueuedConnection);
+}
+
+void DashboardState::back()
+{
+    context().navigator.push(std::make_unique<HomePageState>(context()));
+}
+
+} // namespace vandrel

@@ -1,0 +1,91 @@
+#pragma once
+
+// The shared dashboard: a tab row, a grid of category pictures, CLEAR and Back. DashboardView.qml
+// is the one layout; each dashboard-like screen is a DashboardState subclass that plugs in by
+//  - passing its category cells and its DashboardLook (tab marks, CLEAR colour, Back style) to
+//    the constructor, and
+//  - overriding the control slots it gives an action (firstTab, secondTab, openCategory, clear,
+//    back, firstFrameShown); the ones it leaves alone do nothing, except back(), which opens a
+//    new home page on top,
+//  - returning viewUrl("screens/DashboardView.qml") from view() (the base does that already).
+
+#include "app/page_state.h"
+
+#include <QColor>
+#include <QList>
+#include <QQuickWindow>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace vandrel {
+
+// One picture of the grid: its asset (also the key of the screen a tap opens) and caption key.
+struct DashboardCategory {
+    QString asset;      // "assets/images/photo.gif"
+    QString captionKey; // catalogue key of the caption under it
+};
+
+// How a dashboard variant marks its tabs and draws CLEAR and Back.
+struct DashboardLook {
+    enum class BackStyle { Boxed, Faint };
+    static constexpr int noTab = -1;
+
+    int boldTab = 0; // the tab drawn black and bold (noTab: none)
+    int greyTab = 1; // the tab drawn black at 45% opacity (noTab: none)
+    bool tabsActive = true;
+    QColor clearColor = greyBlue;
+    BackStyle backStyle = BackStyle::Boxed;
+
+    static inline const QColor greyBlue = QColor::fromRgba(0xFFBBC7CE);
+    static inline const QColor green = QColor::fromRgba(0xFF4CAF50);
+};
+
+class DashboardState : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the app")
+    // [{ asset, picture (qrc URL), animated, captionKey }] in display order.
+    Q_PROPERTY(QVariantList cells READ cells CONSTANT)
+    Q_PROPERTY(int boldTab READ boldTab CONSTANT)
+    Q_PROPERTY(int greyTab READ greyTab CONSTANT)
+    Q_PROPERTY(bool tabsActive READ tabsActive CONSTANT)
+    Q_PROPERTY(QColor clearColor READ clearColor CONSTANT)
+    // true: black size 12 on a white rounded box; false: black at 26% opacity, size 10.
+    Q_PROPERTY(bool boxedBack READ boxedBack CONSTANT)
+
+public:
+    DashboardState(AppContext& context, QList<DashboardCategory> categories, DashboardLook look);
+
+    QUrl view() const override { return viewUrl("screens/DashboardView.qml"); }
+
+    const QList<DashboardCategory>& categories() const { return m_categories; }
+    QVariantList cells() const;
+    int boldTab() const { return m_look.boldTab; }
+    int greyTab() const { return m_look.greyTab; }
+    bool tabsActive() const { return m_look.tabsActive; }
+    QColor clearColor() const { return m_look.clearColor; }
+    bool boxedBack() const { return m_look.backStyle == DashboardLook::BackStyle::Boxed; }
+
+    // The view hands over its window; the next frame it shows calls firstFrameShown(), once.
+    // Queued: the render thread may report the frame.
+    Q_INVOKABLE void watchFirstFrame(QQuickWindow* window);
+
+public slots:
+    virtual void firstTab() {}
+    virtual void secondTab() {}
+    // A tap on the picture of `row` (captions do not react).
+    virtual void openCategory(int row) { Q_UNUSED(row) }
+    virtual void clear() {}
+    // Opens a new home page on top; the dashboard stays underneath.
+    virtual void back();
+    // Called by the view once, after the page's first frame was drawn.
+    virtual void firstFrameShown() {}
+
+private:
+    QList<DashboardCategory> m_categories;
+    DashboardLook m_look;
+    bool m_watchingFirstFrame = false;
+};
+
+} // namespace vandrel
