@@ -1,0 +1,125 @@
+// vandrel-scan: runs one category search without a window, for scripts, benchmarks and checks.
+#include "file_search.h"
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr const char* kUsage = "usage: vandrel-scan [--now UNIX_SECONDS] [-0] [--stats] CATEGORY "
+                               "ROOT [ROOT...]\n";
+
+struct Options {
+    std::optional<std::int64_t> nowSeconds;
+    bool nulTerminated = false;
+    bool stats = false;
+    vandrel::Category category = vandrel::Category::Photos;
+    std::vector<std::filesystem::path> roots;
+};
+
+std::optional<std::int64_t> parseSeconds(std::string_view text)
+{
+    std::int64_t value = 0;
+    const auto* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc{} || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<Options> parse(int argc, char** argv)
+{
+    Options options;
+    int i = 1;
+    for (; i < argc && argv[i][0] == '-'; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--now" && i + 1 < argc) {
+            options.nowSeconds = parseSeconds(argv[++i]);
+            if (!options.nowSeconds) {
+                return std::nullopt;
+            }
+        } else if (arg == "-0") {
+            options.nulTerminated = true;
+        } else if (arg == "--stats") {
+            options.stats = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (argc - i < 2) {
+        return std::nullopt;
+    }
+    const auto category = vandrel::categoryFromName(argv[i]);
+    if (!category) {
+        return std::nullopt;
+    }
+    options.category = *category;
+    options.roots.assign(argv + i + 1, argv + argc);
+    return options;
+}
+
+void printStats(const vandrel::SearchStats& stats)
+{
+    using std::chrono::duration;
+    std::fprintf(stderr,
+                 "folders: %llu\nentries: %llu\nstatted: %llu\nskipped: %zu\nloops: %llu\n"
+                 "elapsed: %.3f ms\n",
+                 static_cast<unsigned long long>(stats.folders),
+                 static_cast<unsigned long long>(stats.entries),
+                 static_cast<unsigned long long>(stats.statted), stats.skipped.size(),
+                 static_cast<unsigned long long>(stats.loops),
+                 duration<double, std::milli>(stats.elapsed).count());
+}
+
+// Paths are written as their bytes on POSIX; Windows paths are written as UTF-8.
+std::string bytesOf(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    const auto text = path.u8string();
+    return std::string(text.begin(), text.end());
+#else
+    return path.native();
+#endif
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto options = parse(argc, argv);
+    if (!options) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const auto now =
+        options->nowSeconds
+            ? std::chrono::system_clock::time_point(std::chrono::seconds(*options->nowSeconds))
+            : std::chrono::system_clock::now();
+    const auto result = vandrel::searchFiles(options->category, options->roots, now);
+
+    static char buffer[1 << 16];
+    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    const char terminator = options->nulTerminated ? '\0' : '\n';
+    for (const auto& file : result.files) {
+        const auto text = bytesOf(file.path);
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fputc(terminator, stdout);
+    }
+    std::fflush(stdout);
+
+    for (const auto& skipped : result.stats.skipped) {
+        std::fprintf(stderr, "vandrel-scan: warning: cannot list %s: %s\n",
+                     bytesOf(skipped.path).c_str(), skipped.error.message().c_str());
+    }
+    if (options->stats) {
+        printStats(result.stats);
+    }
+    return 0;
+}

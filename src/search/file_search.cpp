@@ -1,0 +1,61 @@
+#include "file_search.h"
+
+#include "tree_walker.h"
+
+namespace vandrel {
+namespace {
+
+class CategorySelector final : public detail::EntrySelector {
+public:
+    CategorySelector(const CategoryRule& rule, std::chrono::system_clock::time_point now)
+        : rule_(rule), now_(now)
+    {
+    }
+
+    bool nameMatches(detail::NativeView name) const override
+    {
+        return vandrel::nameMatches(rule_, name);
+    }
+
+    bool considers(detail::EntryKind kind) const override
+    {
+        return rule_.entries == EntryFilter::EveryEntry || kind == detail::EntryKind::Regular;
+    }
+
+    bool passes(const detail::EntryStatus& followed) const override
+    {
+        return passesTest(rule_, now_, std::chrono::nanoseconds(followed.identity.modifiedNs),
+                          followed.size);
+    }
+
+private:
+    const CategoryRule& rule_;
+    std::chrono::system_clock::time_point now_;
+};
+
+} // namespace
+
+SearchResult searchFiles(Category category, const std::vector<std::filesystem::path>& roots,
+                         std::chrono::system_clock::time_point now, const std::atomic<bool>* cancel)
+{
+    const auto started = std::chrono::steady_clock::now();
+    const CategorySelector selector(ruleFor(category), now);
+    detail::TreeWalker walker(selector, cancel);
+    SearchResult result;
+    for (const auto& root : roots) {
+        if (!walker.walk(root, result)) {
+            result.cancelled = true;
+            break;
+        }
+    }
+    result.stats.elapsed = std::chrono::steady_clock::now() - started;
+    return result;
+}
+
+std::string accessDeniedLine(const std::filesystem::path& folder)
+{
+    const auto text = folder.u8string();
+    return "Erişim izni yok: " + std::string(text.begin(), text.end());
+}
+
+} // namespace vandrel

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "found_file.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+// The only place where the search touches the operating system. POSIX builds read folders with
+// openat/getdents64/fstatat; other builds use std::filesystem one level at a time.
+namespace vandrel::detail {
+
+using NativeString = std::filesystem::path::string_type;
+using NativeChar = NativeString::value_type;
+using NativeView = std::basic_string_view<NativeChar>;
+
+enum class EntryKind : std::uint8_t { Unknown, Regular, Directory, Symlink, Other };
+
+struct EntryStatus {
+    EntryKind kind = EntryKind::Unknown;
+    std::int64_t size = 0;
+    FileIdentity identity;
+};
+
+// Identifies a folder on the current path of the walk, to notice a link back to an ancestor.
+struct FolderKey {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    friend bool operator==(const FolderKey&, const FolderKey&) = default;
+};
+
+// Reads one folder at a time: open, list every entry, read the status of some, close.
+class FolderReader {
+public:
+    FolderReader();
+    ~FolderReader();
+    FolderReader(const FolderReader&) = delete;
+    FolderReader& operator=(const FolderReader&) = delete;
+
+    // Opens the folder at `path` (links followed). Never opens anything but a folder.
+    std::error_code open(const NativeString& path);
+    FolderKey key() const;
+    // The next entry of the open folder ("." and ".." left out). The name stays valid until the
+    // next call. Returns false at the end of the listing or on an error, which `error()` reports.
+    bool next(NativeView& name, EntryKind& kind);
+    std::error_code error() const;
+    // Status of an entry of the open folder; nullopt when it cannot be read.
+    std::optional<EntryStatus> status(NativeView name, bool followLinks) const;
+    void close();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace vandrel::detail

@@ -1,0 +1,328 @@
+// How the search walks: order across roots and links, loops, depth, and folders it cannot read.
+#include "child_process.h"
+#include "file_search.h"
+#include "temp_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
+
+namespace vandrel {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::Clock;
+using testing::TempTree;
+
+const Clock::time_point kNow = Clock::time_point(1'893'456'000s);
+const Clock::time_point kOld = kNow - std::chrono::hours(24 * 400);
+
+std::vector<std::string> pathsOf(const SearchResult& result)
+{
+    std::vector<std::string> paths;
+    for (const auto& file : result.files) {
+        paths.push_back(file.path.native());
+    }
+    return paths;
+}
+
+std::vector<std::string> sorted(std::vector<std::string> paths)
+{
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+TEST(TreeWalk, RootsInGivenOrderAndMissingRootSkipped)
+{
+    TempTree tree;
+    tree.file("Pictures/a.jpg", kOld);
+    tree.file("Downloads/b.jpg", kOld);
+    tree.file("Desktop/c.jpg", kOld);
+
+    const auto result = searchFiles(
+        Category::Photos,
+        {tree / "Desktop", tree / "Missing", tree / "Pictures", tree / "Downloads"}, kNow);
+
+    EXPECT_EQ(pathsOf(result),
+              (std::vector<std::string>{tree / "Desktop/c.jpg", tree / "Pictures/a.jpg",
+                                        tree / "Downloads/b.jpg"}));
+    ASSERT_EQ(result.stats.skipped.size(), 1u);
+    EXPECT_EQ(result.stats.skipped[0].path, tree / "Missing");
+    EXPECT_EQ(result.stats.skipped[0].error, std::errc::no_such_file_or_directory);
+    EXPECT_EQ(accessDeniedLine(result.stats.skipped[0].path),
+              "Erişim izni yok: " + (tree / "Missing").native());
+}
+
+TEST(TreeWalk, RootIsJoinedAsWrittenAndFileRootIsSkipped)
+{
+    TempTree tree;
+    tree.file("Download/a.pdf", kOld);
+    const auto file = tree.file("plain.pdf", kOld);
+
+    const auto result = searchFiles(Category::Documents,
+                                    {fs::path((tree / "Download").native() + "/"), file}, kNow);
+
+    EXPECT_EQ(pathsOf(result), std::vector<std::string>{(tree / "Download").native() + "/a.pdf"});
+    ASSERT_EQ(result.stats.skipped.size(), 1u);
+    EXPECT_EQ(result.stats.skipped[0].error, std::errc::not_a_directory);
+}
+
+TEST(TreeWalk, FolderContentsFollowTheFolderEntry)
+{
+    TempTree tree;
+    tree.folder("r/album.jpg/inner.jpg/deep", kOld);
+    tree.file("r/album.jpg/inner.jpg/deep/x.jpg", kOld);
+    tree.folder("r/album.jpg/inner.jpg", kOld);
+    tree.folder("r/album.jpg", kOld);
+    tree.file("r/z.jpg", kOld);
+    tree.file("r/a.jpg", kOld);
+
+    const auto paths = pathsOf(searchFiles(Category::Photos, {tree / "r"}, kNow));
+
+    ASSERT_EQ(paths.size(), 5u);
+    const auto album = std::find(paths.begin(), paths.end(), (tree / "r/album.jpg").native());
+    ASSERT_NE(album, paths.end());
+    ASSERT_LT(album + 2, paths.end());
+    EXPECT_EQ(album[1], (tree / "r/album.jpg/inner.jpg").native());
+    EXPECT_EQ(album[2], (tree / "r/album.jpg/inner.jpg/deep/x.jpg").native());
+}
+
+TEST(TreeWalk, FileReachedThroughLinkIsListedOncePerPath)
+{
+    TempTree tree;
+    const auto real = tree.file("r/real/song.mp3", kOld);
+    const auto viaLink = tree.link("r/link", "real");
+    const auto fileLink = tree.link("r/other.mp3", real.string());
+
+    const auto result = searchFiles(Category::Audio, {tree / "r", tree / "r/real"}, kNow);
+
+    const auto paths = pathsOf(result);
+    // The first root yields three paths in listing order, the second root the file again.
+    ASSERT_EQ(paths.size(), 4u);
+    EXPECT_EQ(sorted({paths[0], paths[1], paths[2]}),
+              sorted({real.native(), (viaLink / "song.mp3").native(), fileLink.native()}));
+    EXPECT_EQ(paths[3], real.native());
+}
+
+TEST(TreeWalk, BackLinksEndTheWalk)
+{
+    for (const int links : {1, 2}) {
+        SCOPED_TRACE(links);
+        TempTree tree;
+        tree.file("r/top.pdf", kOld);
+        tree.file("r/sub/low.pdf", kOld);
+        tree.link("r/sub/a", "..");
+        if (links == 2) {
+            tree.link("r/sub/b", "..");
+            tree.link("r/sub/c", "../sub");
+        }
+
+        const auto started = std::chrono::steady_clock::now();
+        const auto result = searchFiles(Category::Documents, {tree / "r"}, kNow);
+
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+        EXPECT_EQ(sorted(pathsOf(result)), sorted({tree / "r/top.pdf", tree / "r/sub/low.pdf"}));
+        EXPECT_EQ(result.stats.loops, links == 1 ? 1u : 3u);
+    }
+}
+
+TEST(TreeWalk, CrossLinkedSiblingsAreWalkedUntilTheyMeetAnAncestor)
+{
+    TempTree tree;
+    tree.file("r/x/a.pdf", kOld);
+    tree.file("r/y/b.pdf", kOld);
+    tree.link("r/x/toy", "../y");
+    tree.link("r/y/tox", "../x");
+
+    const auto result = searchFiles(Category::Documents, {tree / "r"}, kNow);
+
+    EXPECT_EQ(sorted(pathsOf(result)), sorted({tree / "r/x/a.pdf", tree / "r/x/toy/b.pdf",
+                                               tree / "r/y/b.pdf", tree / "r/y/tox/a.pdf"}));
+    EXPECT_EQ(result.stats.loops, 2u);
+}
+
+// Builds root/d/d/.../d with `depth` levels and old.pdf at the bottom. Paths this deep exceed
+// PATH_MAX, so everything goes through descriptors.
+void buildChain(const fs::path& root, int depth)
+{
+    int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    for (int i = 0; i < depth; ++i) {
+        ASSERT_EQ(::mkdirat(fd, "d", 0755), 0);
+        const int child = ::openat(fd, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(fd);
+        ASSERT_GE(child, 0);
+        fd = child;
+    }
+    const int file = ::openat(fd, "old.pdf", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(file, 0);
+    ::close(file);
+    const timespec times[2] = {{0, UTIME_OMIT}, {1'000'000'000, 0}};
+    ASSERT_EQ(::utimensat(fd, "old.pdf", times, 0), 0);
+    ::close(fd);
+}
+
+// Cuts a chain into pieces short enough for std::filesystem::remove_all.
+void cutChain(const fs::path& root, int depth)
+{
+    constexpr int piece = 50;
+    std::string steps;
+    for (int i = 0; i < piece; ++i) {
+        steps += i == 0 ? "d" : "/d";
+    }
+    const int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int i = 0; (i + 1) * piece < depth; ++i) {
+        const std::string from =
+            (i == 0 ? std::string("chain") : "p" + std::to_string(i)) + "/" + steps;
+        ::renameat(fd, from.c_str(), fd, ("p" + std::to_string(i + 1)).c_str());
+    }
+    ::close(fd);
+}
+
+TEST(TreeWalk, TenThousandLevelsWithFewDescriptors)
+{
+    constexpr int depth = 10'000;
+    TempTree tree(testing::memoryBackedTemp());
+    tree.folder("chain");
+    buildChain(tree / "chain", depth);
+
+    // A walk holding a descriptor per level would fail under this limit.
+    const auto outcome = testing::runUnprivileged([&] {
+        const rlimit limit{32, 32};
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+        const auto result = searchFiles(Category::Documents, {tree / "chain"}, kNow);
+        std::ostringstream out;
+        out << result.files.size() << ' ' << result.stats.folders << ' '
+            << result.stats.skipped.size() << ' '
+            << (result.files.empty() ? 0 : result.files[0].path.native().size());
+        return out.str();
+    });
+
+    cutChain(tree.root(), depth);
+    ASSERT_TRUE(outcome.finished);
+    const auto expectedLength = (tree / "chain").native().size() + depth * 2 + 8;
+    EXPECT_EQ(outcome.output,
+              "1 " + std::to_string(depth + 1) + " 0 " + std::to_string(expectedLength));
+}
+
+TEST(TreeWalk, UnreadableFoldersAreSkippedAndReported)
+{
+    TempTree tree;
+    tree.file("r/a-open/ok.pdf", kOld);
+    tree.file("r/b-locked/hidden.pdf", kOld);
+    tree.file("r/c-listonly/seen.pdf", kOld);
+    tree.file("r/c-listonly/sub/under.pdf", kOld);
+    tree.file("locked-root/x.pdf", kOld);
+    tree.file("r2/last.pdf", kOld);
+    fs::permissions(tree / "r/b-locked", fs::perms::none);
+    fs::permissions(tree / "locked-root", fs::perms::none);
+    // Readable but not searchable: names can be listed, yet no status can be read below it.
+    fs::permissions(tree / "r/c-listonly",
+                    fs::perms::owner_read | fs::perms::others_read | fs::perms::group_read);
+
+    const auto outcome = testing::runUnprivileged([&]() -> std::string {
+        if (DIR* dir = ::opendir((tree / "r/b-locked").c_str())) {
+            ::closedir(dir);
+            return "SKIP";
+        }
+        const auto result =
+            searchFiles(Category::Documents, {tree / "locked-root", tree / "r", tree / "r2"}, kNow);
+        std::ostringstream out;
+        for (const auto& file : result.files) {
+            out << "file " << file.path.native() << '\n';
+        }
+        for (const auto& skipped : result.stats.skipped) {
+            out << "skipped " << skipped.path.native() << ' ' << skipped.error.value() << '\n';
+        }
+        return out.str();
+    });
+
+    ASSERT_TRUE(outcome.finished);
+    if (outcome.output == "SKIP") {
+        GTEST_SKIP() << "folder permissions do not apply here (privileges could not be dropped)";
+    }
+    std::vector<std::string> lines;
+    std::istringstream in(outcome.output);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    EXPECT_EQ(
+        sorted(lines),
+        sorted({"file " + (tree / "r/a-open/ok.pdf").native(),
+                "file " + (tree / "r2/last.pdf").native(),
+                "skipped " + (tree / "locked-root").native() + " " + std::to_string(EACCES),
+                "skipped " + (tree / "r/b-locked").native() + " " + std::to_string(EACCES),
+                "skipped " + (tree / "r/c-listonly/sub").native() + " " + std::to_string(EACCES)}));
+}
+
+TEST(TreeWalk, NamesThatAreNotUtf8KeepTheirBytes)
+{
+    TempTree tree;
+    tree.file("r/a\xff.jpg", kOld);
+    tree.file("r/a\xfe.jpg", kOld);
+    tree.file("r/\xc3\x28/b.jpg", kOld);
+
+    const auto result = searchFiles(Category::Photos, {tree / "r"}, kNow);
+
+    EXPECT_EQ(sorted(pathsOf(result)),
+              sorted({tree / "r/a\xff.jpg", tree / "r/a\xfe.jpg", tree / "r/\xc3\x28/b.jpg"}));
+}
+
+TEST(TreeWalk, SurvivesEntriesVanishingDuringTheWalk)
+{
+    TempTree tree;
+    for (int i = 0; i < 50; ++i) {
+        tree.file("r/keep/k" + std::to_string(i) + ".zip", kOld);
+    }
+    std::atomic<bool> stop{false};
+    std::thread churn([&] {
+        for (int round = 0; !stop; ++round) {
+            const auto folder = tree / ("r/churn" + std::to_string(round % 4));
+            std::error_code error;
+            fs::create_directories(folder / "sub", error);
+            for (int i = 0; i < 20; ++i) {
+                std::ofstream(folder / ("f" + std::to_string(i) + ".zip")).put('x');
+                fs::create_symlink(folder / "sub", folder / ("l" + std::to_string(i) + ".zip"),
+                                   error);
+            }
+            fs::remove_all(folder, error);
+        }
+    });
+
+    for (int run = 0; run < 200; ++run) {
+        const auto result = searchFiles(Category::Archives, {tree / "r"}, kNow);
+        std::size_t kept = 0;
+        for (const auto& file : result.files) {
+            kept += file.path.parent_path() == tree / "r/keep";
+            EXPECT_EQ(file.path.native().rfind((tree / "r/").native(), 0), 0u);
+        }
+        EXPECT_EQ(kept, 50u);
+    }
+    stop = true;
+    churn.join();
+}
+
+TEST(TreeWalk, CancelledSearchStopsWithCancelledResult)
+{
+    TempTree tree;
+    tree.file("r/a.pdf", kOld);
+    const std::atomic<bool> cancel{true};
+
+    const auto result = searchFiles(Category::Documents, {tree / "r"}, kNow, &cancel);
+
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_TRUE(result.files.empty());
+    EXPECT_FALSE(searchFiles(Category::Documents, {tree / "r"}, kNow).cancelled);
+}
+
+} // namespace
+} // namespace vandrel
