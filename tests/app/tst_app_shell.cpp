@@ -1,0 +1,169 @@
+#include "test_app.h"
+
+#include "app/page_state.h"
+#include "screens/home_page.h"
+
+#include <QCoroTask>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace vandrel;
+using namespace vandrel::testing;
+
+namespace {
+
+class PlainPage : public PageState {
+public:
+    using PageState::PageState;
+    QUrl view() const override { return viewUrl("screens/HomePage.qml"); }
+    void started() override { ++starts; }
+    int starts = 0;
+};
+
+QCoro::Task<> askAndStore(Prompts& prompts, std::optional<QVariant>& out, bool& done)
+{
+    out = co_await prompts.ask(
+        DialogRequest{DialogRequest::Style::Plain, QStringLiteral("T"), QStringLiteral("x"), {}});
+    done = true;
+}
+
+} // namespace
+
+class AppShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void navigatorKeepsOneTopPage()
+    {
+        TestApp app({.pushHomePage = false});
+        Navigator& nav = app.navigator();
+        auto first = std::make_unique<PlainPage>(app.context());
+        auto* firstRaw = first.get();
+        nav.push(std::move(first));
+        QCOMPARE(firstRaw->starts, 1);
+        QVERIFY(firstRaw->onTop());
+
+        auto second = std::make_unique<PlainPage>(app.context());
+        auto* secondRaw = second.get();
+        nav.push(std::move(second));
+        QCOMPARE(nav.depth(), 2);
+        QVERIFY(!firstRaw->onTop());
+        QVERIFY(secondRaw->onTop());
+
+        // A stale back press from a page that is no longer on top closes nothing.
+        QVERIFY(!nav.popPage(firstRaw));
+        QVERIFY(nav.popPage(secondRaw));
+        QCOMPARE(nav.depth(), 1);
+        QVERIFY(firstRaw->onTop());
+        // The last page never leaves.
+        QVERIFY(!nav.pop());
+
+        nav.replace(std::make_unique<PlainPage>(app.context()));
+        QCOMPARE(nav.depth(), 1);
+        QVERIFY(nav.top() != firstRaw);
+    }
+
+    void dialogAnswersReachTheAwaitingFlow()
+    {
+        TestApp app;
+        Prompts& prompts = app.prompts();
+        QSignalSpy requested(&prompts, &Prompts::dialogRequested);
+
+        // Answered synchronously, before the flow could suspend: still delivered.
+        connect(
+            &prompts, &Prompts::dialogRequested, &prompts,
+            [&](int id) { prompts.answer(id, true); }, Qt::SingleShotConnection);
+        std::optional<QVariant> answer;
+        bool done = false;
+        askAndStore(prompts, answer, done);
+        QVERIFY(waitFor([&] { return done; }));
+        QVERIFY(answer.has_value());
+        QCOMPARE(answer->toBool(), true);
+
+        // Dismissed: no answer at all, which is not the same as "no".
+        done = false;
+        askAndStore(prompts, answer, done);
+        QCOMPARE(prompts.openDialogs().size(), 1);
+        prompts.dismiss(app.lastDialog());
+        QVERIFY(waitFor([&] { return done; }));
+        QVERIFY(!answer.has_value());
+        QCOMPARE(requested.size(), 2);
+        QVERIFY(prompts.openDialogs().isEmpty());
+    }
+
+    void busyOverlayCountsNestedRequests()
+    {
+        TestApp app;
+        Prompts& prompts = app.prompts();
+        prompts.showBusy(QStringLiteral("Deleting..."));
+        prompts.showBusy(QStringLiteral("Deleting..."));
+        prompts.hideBusy();
+        QVERIFY(prompts.busy());
+        prompts.hideBusy();
+        prompts.hideBusy();
+        QVERIFY(!prompts.busy());
+    }
+
+    void languageChangeStoresAndRetranslates()
+    {
+        TestApp app({.deviceLocale = QStringLiteral("de_DE")});
+        Localization& l10n = app.localization();
+        QCOMPARE(l10n.language(), QStringLiteral("en"));
+        QCOMPARE(l10n.text(QStringLiteral("scan")), QStringLiteral("Scan"));
+        QVERIFY(app.preferences.writes.isEmpty());
+
+        const int loads = l10n.catalogueLoads();
+        l10n.changeLanguage(QStringLiteral("en"));
+        QCOMPARE(l10n.catalogueLoads(), loads);
+        QVERIFY(app.preferences.writes.isEmpty());
+
+        l10n.changeLanguage(QStringLiteral("tr"));
+        QCOMPARE(l10n.text(QStringLiteral("scan")), QStringLiteral("Tara"));
+        QCOMPARE(l10n.text(QStringLiteral("permission")), QStringLiteral("permission"));
+        QCOMPARE(app.preferences.values.value(QStringLiteral("locale")), QStringLiteral("tr"));
+        QVERIFY(!l10n.rightToLeft());
+        l10n.changeLanguage(QStringLiteral("ar"));
+        QVERIFY(l10n.rightToLeft());
+    }
+
+    void startUpRewritesLegacyPortuguese()
+    {
+        TestApp app(
+            {.deviceLocale = QStringLiteral("fr_FR"), .storedLanguage = QStringLiteral("po")});
+        QCOMPARE(app.localization().language(), QStringLiteral("pt"));
+        QCOMPARE(app.preferences.values.value(QStringLiteral("locale")), QStringLiteral("pt"));
+    }
+
+    void startUpIgnoresAGarbageStoredValue()
+    {
+        TestApp app({.deviceLocale = QStringLiteral("ro_RO"),
+                     .storedLanguage = QStringLiteral("../../etc/passwd")});
+        QCOMPARE(app.localization().language(), QStringLiteral("ro"));
+        QVERIFY(!app.localization().loadFailed());
+    }
+
+    void mainWindowShowsTheFirstPageAndFollowsTheLanguage()
+    {
+        TestApp app({.storedLanguage = QStringLiteral("ro")});
+        QQuickWindow* window = app.showWindow();
+        QVERIFY(window);
+        QQuickItem* view = app.topView();
+        QVERIFY(view);
+        QQuickItem* emblem = findItem(view, QStringLiteral("emblem"));
+        QVERIFY(emblem);
+        QCOMPARE(emblem->property("source").toUrl().toString(),
+                 QStringLiteral("qrc:/assets/images/ro_yildiz.png"));
+        QCOMPARE(emblem->property("status").toInt(), 1); // Image.Ready: the asset exists
+
+        app.localization().changeLanguage(QStringLiteral("ar"));
+        QTRY_COMPARE(emblem->property("source").toUrl().toString(),
+                     QStringLiteral("qrc:/assets/images/ar_yildiz.png"));
+        // Framed screens stay left to right even in Arabic.
+        QCOMPARE(view->property("LayoutMirroring.enabled").isValid(), false);
+    }
+};
+
+QTEST_MAIN(AppShellTest)
+#include "tst_app_shell.moc"

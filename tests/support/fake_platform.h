@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/platform_services.h"
+
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QUrl>
+
+namespace vandrel::testing {
+
+class FakeDeviceInfo final : public DeviceInfo {
+public:
+    QCoro::Task<int> sdkLevel() override
+    {
+        ++queries;
+        co_return sdk;
+    }
+    int sdk = 0;
+    int queries = 0;
+};
+
+// Answers each permission as configured (Granted unless told otherwise) and records the requests.
+class FakePermissionService final : public PermissionService {
+public:
+    QCoro::Task<PermissionStatus> request(Permission permission) override
+    {
+        requests.append(permission);
+        co_return answers.value(permission, PermissionStatus::Granted);
+    }
+    QMap<Permission, PermissionStatus> answers;
+    QList<Permission> requests;
+};
+
+class FakeUrlLauncher final : public UrlLauncher {
+public:
+    QCoro::Task<bool> canOpen(const QUrl& url) override
+    {
+        asked.append(url);
+        co_return openable.contains(url.toString());
+    }
+    QCoro::Task<bool> open(const QUrl& url) override
+    {
+        opened.append(url);
+        co_return true;
+    }
+    QSet<QString> openable;
+    QList<QUrl> asked;
+    QList<QUrl> opened;
+};
+
+class MemoryPreferenceStore final : public PreferenceStore {
+public:
+    std::optional<QString> read(const QString& key) override
+    {
+        ++reads;
+        if (!values.contains(key))
+            return std::nullopt;
+        return values.value(key);
+    }
+    void write(const QString& key, const QString& value) override
+    {
+        values.insert(key, value);
+        writes.append({key, value});
+    }
+    QMap<QString, QString> values;
+    QList<QPair<QString, QString>> writes;
+    int reads = 0;
+};
+
+} // namespace vandrel::testing

@@ -1,0 +1,105 @@
+#include "test_app.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(VandrelPlugin)
+
+namespace vandrel::testing {
+
+TestApp::TestApp(TestAppOptions options)
+{
+    deviceInfo.sdk = options.sdk;
+    if (options.storedLanguage)
+        preferences.values.insert(QStringLiteral("locale"), *options.storedLanguage);
+    platform.os = options.os;
+    platform.deviceInfo = &deviceInfo;
+    platform.permissions = &permissions;
+    platform.urls = &urls;
+    platform.preferences = &preferences;
+    platform.deviceLocaleName = options.deviceLocale;
+    m_runtime = std::make_unique<AppRuntime>(platform);
+    m_runtime->startLocalization();
+    if (options.pushHomePage)
+        m_runtime->pushHomePage();
+}
+
+TestApp::~TestApp()
+{
+    m_runtime.reset();
+    // Let deferred deletions of pages and views run before the next test.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QQuickWindow* TestApp::showWindow(QSize size)
+{
+    m_window = m_runtime->loadWindow();
+    if (!m_window)
+        return nullptr;
+    m_window->resize(size);
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window))
+        return nullptr;
+    QTest::qWait(50);
+    return m_window;
+}
+
+QQuickItem* TestApp::topView() const
+{
+    if (!m_window)
+        return nullptr;
+    auto* stack = m_window->contentItem()->childItems().value(0);
+    if (!stack)
+        return nullptr;
+    return stack->property("currentItem").value<QQuickItem*>();
+}
+
+int TestApp::lastDialog() const
+{
+    const QList<int> open = m_runtime->context().prompts.openDialogs();
+    return open.isEmpty() ? -1 : open.last();
+}
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qSleep(1);
+    }
+    return true;
+}
+
+QString saveGalleryShot(QQuickWindow* window, const QString& screen, const QString& language)
+{
+    if (!window)
+        return {};
+    QDir dir(QStringLiteral(VANDREL_GALLERY_DIR));
+    dir.mkpath(QStringLiteral("."));
+    const QString path =
+        dir.filePath(screen + QLatin1Char('_') + language + QStringLiteral(".png"));
+    const QImage image = window->grabWindow();
+    return !image.isNull() && image.save(path) ? path : QString();
+}
+
+QQuickItem* findItem(QQuickItem* root, const QString& objectName)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == objectName)
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = findItem(child, objectName))
+            return found;
+    return nullptr;
+}
+
+} // namespace vandrel::testing

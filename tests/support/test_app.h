@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/app_runtime.h"
+#include "fake_platform.h"
+
+#include <QSize>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+class QQuickWindow;
+class QQuickItem;
+
+namespace vandrel::testing {
+
+struct TestAppOptions {
+    OsKind os = OsKind::Other;
+    QString deviceLocale = QStringLiteral("en_US");
+    std::optional<QString> storedLanguage;
+    int sdk = 0;
+    bool pushHomePage = true;
+};
+
+// A whole app on fake platform services: start-up has run, a home page is on the stack (unless
+// told otherwise), and no window exists until showWindow().
+class TestApp {
+public:
+    explicit TestApp(TestAppOptions options = {});
+    ~TestApp();
+
+    FakeDeviceInfo deviceInfo;
+    FakePermissionService permissions;
+    FakeUrlLauncher urls;
+    MemoryPreferenceStore preferences;
+    PlatformServices platform;
+
+    AppRuntime& runtime() { return *m_runtime; }
+    AppContext& context() { return m_runtime->context(); }
+    Navigator& navigator() { return context().navigator; }
+    Prompts& prompts() { return context().prompts; }
+    Localization& localization() { return m_runtime->localization(); }
+
+    // Loads the main window offscreen at `size` and waits for its first frame; null on failure.
+    QQuickWindow* showWindow(QSize size = {420, 860});
+    QQuickWindow* window() const { return m_window; }
+    // The view item of the top page (StackView's current item).
+    QQuickItem* topView() const;
+
+    // Id of the newest open dialog, or -1.
+    int lastDialog() const;
+
+private:
+    std::unique_ptr<AppRuntime> m_runtime;
+    QQuickWindow* m_window = nullptr;
+};
+
+// Processes events until `condition` holds or `timeoutMs` passes; true when it held.
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+// Saves a PNG of the window as <gallery>/<screen>_<language>.png and returns its path (empty on
+// failure).
+QString saveGalleryShot(QQuickWindow* window, const QString& screen, const QString& language);
+
+// Finds a child item by objectName (depth-first), or null.
+QQuickItem* findItem(QQuickItem* root, const QString& objectName);
+
+} // namespace vandrel::testing
