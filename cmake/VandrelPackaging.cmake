@@ -1,0 +1,25 @@
+# Installs Vandrel like a desktop app (binary, .desktop entry, icon, AppStream metadata) and
+# packs it as a .deb: `cmake --build build-release --target package`.
+include(GNUInstallDirs)
+
+set(linux_dir ${PROJECT_SOURCE_DIR}/packaging/linux)
+install(FILES ${linux_dir}/org.tarnwick.vandrel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${linux_dir}/org.tarnwick.vandrel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/images/vandrel_icon.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps RENAME org.tarnwick.vandrel.png)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/images/vandrel_icon.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME org.tarnwick.vandrel.svg)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vandrel)
+set(CPACK_PACKAGE_VENDOR "Tarnwick")
+set(CPACK_PACKAGE_CONTACT "Vandrel developers <dev@vandrel.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Find and delete unneeded files")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# QML modules are loaded at run time, so shlibdeps cannot see them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qml6-module-qtquick, qml6-module-qtqml, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, qml6-module-qt-labs-lottieqt, qt6-image-formats-plugins")
+include(CPack)
