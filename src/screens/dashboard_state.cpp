@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "screens/home_page.h"
+#include "screens/list_screen.h"
 
 #include <QVariantMap>
 
@@ -43,6 +44,25 @@ void DashboardState::watchFirstFrame(QQuickWindow* window)
             firstFrameShown();
         },
         Qt::QueuedConnection);
+}
+
+void DashboardState::openCategory(int row)
+{
+    if (row < 0 || row >= m_categories.size())
+        return;
+    // The picture's asset is the key: the first row with the same asset decides the screen.
+    const QString& tapped = m_categories.at(row).asset;
+    for (const DashboardCategory& category : m_categories) {
+        if (category.asset == tapped) {
+            openListScreen(category.screen);
+            return;
+        }
+    }
+}
+
+void DashboardState::openListScreen(ListMember member)
+{
+    context().navigator.push(makeListScreen(context(), member));
 }
 
 void DashboardState::back()

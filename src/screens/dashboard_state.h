@@ -6,10 +6,11 @@
 //    the constructor, and
 //  - overriding the control slots it gives an action (firstTab, secondTab, openCategory, clear,
 //    back, firstFrameShown); the ones it leaves alone do nothing, except back(), which opens a
-//    new home page on top,
+//    new home page on top, and openCategory(), which opens the tapped category's list screen,
 //  - returning viewUrl("screens/DashboardView.qml") from view() (the base does that already).
 
 #include "app/page_state.h"
+#include "screens/list_members.h"
 
 #include <QColor>
 #include <QList>
@@ -20,10 +21,12 @@
 
 namespace vandrel {
 
-// One picture of the grid: its asset (also the key of the screen a tap opens) and caption key.
+// One picture of the grid: its asset (also the key of the screen a tap opens), its caption key
+// and the list screen its picture opens.
 struct DashboardCategory {
     QString asset;      // "assets/images/photo.gif"
     QString captionKey; // catalogue key of the caption under it
+    ListMember screen;
 };
 
 // How a dashboard variant marks its tabs and draws CLEAR and Back.
@@ -74,13 +77,18 @@ public:
 public slots:
     virtual void firstTab() {}
     virtual void secondTab() {}
-    // A tap on the picture of `row` (captions do not react).
-    virtual void openCategory(int row) { Q_UNUSED(row) }
+    // A tap on the picture of `row` (captions do not react): opens the list screen of the
+    // category whose asset matches the tapped picture's, as a new page on top.
+    virtual void openCategory(int row);
     virtual void clear() {}
     // Opens a new home page on top; the dashboard stays underneath.
     virtual void back();
     // Called by the view once, after the page's first frame was drawn.
     virtual void firstFrameShown() {}
+
+protected:
+    // The one place that makes list screens for the pictures.
+    void openListScreen(ListMember member);
 
 private:
     QList<DashboardCategory> m_categories;
