@@ -1,5 +1,8 @@
 #include "app/app_runtime.h"
 
+#include "app/file_search_service.h"
+#include "screens/photo_thumbnails.h"
+
 #include "screens/home_page.h"
 #include "translations/start_language.h"
 
@@ -9,8 +12,10 @@ namespace vandrel {
 
 AppRuntime::AppRuntime(PlatformServices& platform)
     : m_platform(platform), m_localization(*platform.preferences),
-      m_context(platform, m_localization), m_bridge(m_context)
+      m_context(platform, m_localization), m_bridge(m_context),
+      m_search(std::make_unique<NativeFileSearchService>(platform.os))
 {
+    m_context.search = m_search.get();
 }
 
 AppRuntime::~AppRuntime()
@@ -39,6 +44,8 @@ QQuickWindow* AppRuntime::loadWindow()
 {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_localization.setEngine(m_engine.get());
+    m_engine->addImageProvider(QString::fromLatin1(PhotoThumbnails::providerId),
+                               new PhotoThumbnails);
     m_engine->load(QUrl(QStringLiteral("qrc:/Vandrel/Main.qml")));
     const auto roots = m_engine->rootObjects();
     return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());

@@ -12,6 +12,8 @@ class QQuickWindow;
 
 namespace vandrel {
 
+class FileSearchService;
+
 // Start-up and the application object: restores the language, makes the context with its first
 // page, and loads the window. The executable uses it with the native platform, tests with fakes.
 class AppRuntime {
@@ -35,6 +37,7 @@ private:
     Localization m_localization;
     AppContext m_context;
     AppBridge m_bridge;
+    std::unique_ptr<FileSearchService> m_search;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
 

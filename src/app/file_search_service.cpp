@@ -1,0 +1,79 @@
+#include "app/file_search_service.h"
+
+#include "search/search_roots.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace vandrel {
+
+QFuture<SearchResult> FileSearchService::start(Category category,
+                                               std::shared_ptr<std::atomic<bool>> cancel) const
+{
+    // Roots and clock are read here, on the caller's thread; the walk alone goes to the pool.
+    return QtConcurrent::run(
+        [category, roots = roots(category), now = now(), cancel = std::move(cancel)] {
+            return searchFiles(category, roots, now, cancel.get());
+        });
+}
+
+std::vector<std::filesystem::path> NativeFileSearchService::roots(Category category) const
+{
+    switch (m_os) {
+    case OsKind::Windows: {
+#ifdef Q_OS_WIN
+        const auto profile = qEnvironmentVariable("USERPROFILE").toStdWString();
+#else
+        const auto profile = qgetenv("USERPROFILE").toStdString();
+#endif
+        return windowsRoots(category, profile);
+    }
+    case OsKind::Android:
+        return androidRoots(category);
+    case OsKind::Other:
+        break;
+    }
+    // A standard folder that is the home folder itself would search the whole profile.
+    const QString home = QDir::cleanPath(QDir::homePath());
+    const auto standard = [&home](QStandardPaths::StandardLocation location) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (folder.isEmpty() || QDir::cleanPath(folder) == home) {
+            return std::filesystem::path{};
+        }
+        return nativePath(folder);
+    };
+    StandardFolders folders;
+    folders.pictures = standard(QStandardPaths::PicturesLocation);
+    folders.videos = standard(QStandardPaths::MoviesLocation);
+    folders.music = standard(QStandardPaths::MusicLocation);
+    folders.downloads = standard(QStandardPaths::DownloadLocation);
+    folders.desktop = standard(QStandardPaths::DesktopLocation);
+    return desktopRoots(category, folders);
+}
+
+std::chrono::system_clock::time_point NativeFileSearchService::now() const
+{
+    return std::chrono::system_clock::now();
+}
+
+std::filesystem::path nativePath(const QString& text)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(text.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(text).toStdString());
+#endif
+}
+
+QString displayText(const std::filesystem::path& path)
+{
+#ifdef Q_OS_WIN
+    return QString::fromStdWString(path.native());
+#else
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+#endif
+}
+
+} // namespace vandrel

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/platform_services.h"
+#include "search/file_search.h"
+
+#include <QFuture>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace vandrel {
+
+// Runs a category's search on a worker thread and hands one result back. The roots and the
+// clock come from the implementation: the native one asks the platform, tests fix both.
+class FileSearchService {
+public:
+    virtual ~FileSearchService() = default;
+
+    virtual std::vector<std::filesystem::path> roots(Category category) const = 0;
+    virtual std::chrono::system_clock::time_point now() const = 0;
+
+    // The search runs off the UI thread; setting `*cancel` stops it soon (the result then says
+    // cancelled). The future finishes once; await it on the UI thread.
+    virtual QFuture<SearchResult> start(Category category,
+                                        std::shared_ptr<std::atomic<bool>> cancel) const;
+};
+
+// The platform's own folders: USERPROFILE on Windows, the shared folders on Android, the user's
+// standard folders elsewhere.
+class NativeFileSearchService : public FileSearchService {
+public:
+    explicit NativeFileSearchService(OsKind os) : m_os(os) {}
+    std::vector<std::filesystem::path> roots(Category category) const override;
+    std::chrono::system_clock::time_point now() const override;
+
+private:
+    OsKind m_os;
+};
+
+// Fixed roots for every category and a fixed clock (tests, benchmarks).
+class FixedFileSearchService : public FileSearchService {
+public:
+    FixedFileSearchService(std::vector<std::filesystem::path> roots,
+                           std::chrono::system_clock::time_point now)
+        : m_roots(std::move(roots)), m_now(now)
+    {
+    }
+    std::vector<std::filesystem::path> roots(Category) const override { return m_roots; }
+    std::chrono::system_clock::time_point now() const override { return m_now; }
+
+private:
+    std::vector<std::filesystem::path> m_roots;
+    std::chrono::system_clock::time_point m_now;
+};
+
+// Native path <-> text: display only; the native form keeps names that are not valid text.
+std::filesystem::path nativePath(const QString& text);
+QString displayText(const std::filesystem::path& path);
+
+} // namespace vandrel

@@ -1,0 +1,219 @@
+import QtQuick
+import QtQuick.Controls
+import Vandrel
+
+// One view for the eight category lists. No frame of its own: it follows the app's direction,
+// so in Arabic the back arrow sits at the right and the tiles fill from the right.
+Rectangle {
+    id: view
+    required property ListScreenState page
+    color: "white"
+
+    // Top bar: back, title, select-all.
+    Item {
+        id: topBar
+        objectName: "listTopBar"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 56
+
+        ToolButton {
+            id: backButton
+            objectName: "backButton"
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: 4 }
+            contentItem: Text {
+                text: Icons.glyph("arrow_back")
+                font.family: Icons.material
+                font.pixelSize: 24
+                color: "black"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                // The arrow points the way back, which is to the right in Arabic.
+                transform: Scale { xScale: App.localization.rightToLeft ? -1 : 1; origin.x: 12 }
+            }
+            onClicked: App.navigator.popPage(view.page)
+        }
+
+        Text {
+            objectName: "listTitle"
+            anchors.centerIn: parent
+            width: parent.width - 2 * 56
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: qsTrId(view.page.titleKey)
+            color: "black"
+            font.pixelSize: 20
+        }
+
+        ToolButton {
+            objectName: "selectAllButton"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: 4 }
+            contentItem: Text {
+                text: Icons.glyph("select_all")
+                font.family: Icons.material
+                font.pixelSize: 24
+                color: Theme.green
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            onClicked: view.page.toggleSelectAll()
+        }
+    }
+
+    // Body: spinner, no-result message, or the grid.
+    Item {
+        id: body
+        anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: bottomBand.top }
+
+        BusyIndicator {
+            objectName: "spinner"
+            anchors.centerIn: parent
+            visible: view.page.isLoading
+            running: view.page.isLoading && view.page.onTop
+        }
+
+        Text {
+            objectName: "noResultMessage"
+            anchors.centerIn: parent
+            width: parent.width - 32
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            visible: !view.page.isLoading && view.page.filePaths.length === 0
+            text: view.page.noResultMessage
+            font.pixelSize: 16
+        }
+
+        GridView {
+            id: grid
+            objectName: "tileGrid"
+            readonly property real innerWidth: body.width - 2 * view.page.padding
+            readonly property int columns: view.page.columns(innerWidth)
+            readonly property real tile: view.page.tileSize(innerWidth)
+
+            visible: !view.page.isLoading && view.page.filePaths.length > 0
+            anchors {
+                left: parent.left; top: parent.top; bottom: parent.bottom
+                leftMargin: view.page.padding; topMargin: view.page.padding
+                bottomMargin: view.page.padding
+            }
+            // Each cell carries one column gap, so the last column's gap lies outside the inner width.
+            width: innerWidth + view.page.columnGap + 0.5
+            cellWidth: tile + view.page.columnGap
+            cellHeight: tile + view.page.rowGap
+            clip: true
+            model: visible ? view.page.tiles : null
+            boundsBehavior: Flickable.StopAtBounds
+
+            delegate: Item {
+                id: cell
+                required property int index
+                required property string caption
+                required property bool selected
+                required property url photoUrl
+                width: grid.cellWidth
+                height: grid.cellHeight
+
+                Rectangle {
+                    id: card
+                    objectName: "tile" + cell.index
+                    anchors { left: parent.left; top: parent.top }
+                    width: grid.tile
+                    height: grid.tile
+                    radius: 4
+                    color: cell.selected ? Qt.rgba(0.298, 0.686, 0.314, 0.5) : "white"
+                    border.color: "#22000000"
+                    clip: true
+
+                    readonly property real inner: width - 8
+
+                    Column {
+                        anchors.centerIn: parent
+                        width: card.inner
+                        spacing: 2
+
+                        Image {
+                            objectName: "photo"
+                            visible: view.page.photoTiles
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            source: view.page.photoTiles ? cell.photoUrl : ""
+                            asynchronous: true
+                            cache: false
+                            sourceSize: Qt.size(card.inner, card.inner - 24)
+                            fillMode: Image.PreserveAspectFit
+                        }
+                        Text {
+                            visible: !view.page.photoTiles
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: view.page.photoTiles ? "" : Icons.glyph(view.page.icon)
+                            font.family: Icons.material
+                            font.pixelSize: view.page.iconSize
+                            color: "#DD000000"
+                        }
+                        Text {
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WrapAnywhere
+                            text: cell.caption
+                            font.pixelSize: 8
+                        }
+                    }
+
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: view.page.toggleSelection(cell.index)
+                    }
+                }
+            }
+        }
+    }
+
+    // Bottom band with the raised CLEAR button.
+    Rectangle {
+        id: bottomBand
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 72
+        color: "white"
+
+        Button {
+            id: clearButton
+            objectName: "clearButton"
+            anchors.centerIn: parent
+            enabled: view.page.selectedCount > 0
+            padding: 12
+            onClicked: view.page.clearSelected()
+
+            contentItem: Column {
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    objectName: "clearLabel"
+                    text: view.page.twoLineClear
+                          ? qsTrId("clear")
+                          : qsTrId("clear") + " (" + view.page.selectedCount + ") " + qsTrId("doc_selected")
+                    font.pixelSize: view.page.twoLineClear ? 16 : 14
+                    color: clearButton.enabled ? "white" : "#61000000"
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    objectName: "clearCount"
+                    visible: view.page.twoLineClear
+                    text: view.page.selectedCount + " " + qsTrId("doc_selected")
+                    font.pixelSize: 12
+                    color: clearButton.enabled ? "white" : "#61000000"
+                }
+            }
+            background: Rectangle {
+                implicitWidth: 120
+                implicitHeight: 40
+                radius: 4
+                color: clearButton.enabled ? Theme.green : "#1F000000"
+                // Raised: a soft shadow under the enabled button.
+                Rectangle {
+                    z: -1
+                    visible: clearButton.enabled
+                    anchors { fill: parent; topMargin: 2; bottomMargin: -2 }
+                    radius: parent.radius
+                    color: "#33000000"
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,275 @@
+#include "screens/list_screen.h"
+
+#include "app/app_context.h"
+#include "app/file_search_service.h"
+#include "screens/photo_thumbnails.h"
+#include "screens/third_screen_clear.h"
+
+#include <QCoroFuture>
+#include <QDebug>
+#include <QPointer>
+
+#include <array>
+
+namespace vandrel {
+
+namespace {
+
+int nextScreenId()
+{
+    static int next = 0;
+    return ++next;
+}
+
+QString fileNameOf(const std::filesystem::path& path)
+{
+    return displayText(path.filename());
+}
+
+} // namespace
+
+// --- tiles ---------------------------------------------------------------------------------
+
+ListTilesModel::ListTilesModel(ListScreenState& screen) : m_screen(screen) {}
+
+int ListTilesModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_screen.files().size());
+}
+
+QVariant ListTilesModel::data(const QModelIndex& index, int role) const
+{
+    const int row = index.row();
+    if (!index.isValid() || row < 0 || row >= rowCount()) {
+        return {};
+    }
+    switch (role) {
+    case PathTextRole:
+        return m_screen.filePaths().at(row);
+    case CaptionRole:
+        return m_screen.caption(row);
+    case SelectedRole:
+        return m_screen.isSelected(row);
+    case IsPhotoRole:
+        return m_screen.photoTiles();
+    case PhotoUrlRole:
+        return m_screen.photoUrl(row);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> ListTilesModel::roleNames() const
+{
+    return {{PathTextRole, "pathText"},
+            {CaptionRole, "caption"},
+            {SelectedRole, "selected"},
+            {IsPhotoRole, "isPhoto"},
+            {PhotoUrlRole, "photoUrl"}};
+}
+
+void ListTilesModel::resetAll()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+void ListTilesModel::selectionChanged(int first, int last)
+{
+    if (first <= last && last < rowCount()) {
+        emit dataChanged(index(first), index(last), {SelectedRole});
+    }
+}
+
+// --- state ---------------------------------------------------------------------------------
+
+ListScreenState::ListScreenState(AppContext& context, ListMember member)
+    : PageState(context), m_info(listMemberInfo(member)), m_screenId(nextScreenId()), m_tiles(*this)
+{
+}
+
+ListScreenState::~ListScreenState()
+{
+    // A search still running stops soon; its result goes nowhere.
+    m_cancel->store(true);
+    PhotoThumbnails::forget(m_screenId);
+}
+
+QString ListScreenState::memberName() const
+{
+    return QString::fromLatin1(m_info.name.data(), qsizetype(m_info.name.size()));
+}
+
+QString ListScreenState::titleKey() const
+{
+    return QString::fromLatin1(m_info.titleKey.data(), qsizetype(m_info.titleKey.size()));
+}
+
+QString ListScreenState::noResultMessage() const
+{
+    return QString::fromLatin1(m_info.noResult.data(), qsizetype(m_info.noResult.size()));
+}
+
+QString ListScreenState::icon() const
+{
+    return QString::fromLatin1(m_info.icon.data(), qsizetype(m_info.icon.size()));
+}
+
+int ListScreenState::selectedCount() const
+{
+    return static_cast<int>(m_selected.count());
+}
+
+bool ListScreenState::isSelected(int index) const
+{
+    return index >= 0 && m_selected.isSelected(static_cast<std::size_t>(index));
+}
+
+void ListScreenState::toggleSelection(int index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= m_selected.size()) {
+        return;
+    }
+    m_selected.toggle(static_cast<std::size_t>(index));
+    m_tiles.selectionChanged(index, index);
+    emit selectionChanged();
+}
+
+void ListScreenState::toggleSelectAll()
+{
+    m_selected.toggleSelectAll();
+    m_tiles.selectionChanged(0, m_tiles.rowCount() - 1);
+    emit selectionChanged();
+}
+
+std::vector<FoundFile> ListScreenState::selectedFiles() const
+{
+    return m_selected.picked(m_files);
+}
+
+void ListScreenState::clearSelected()
+{
+    if (selectedCount() == 0) {
+        return;
+    }
+    std::array<std::vector<FoundFile>, 4> lists; // audios, photos, videos, documents
+    lists.at(static_cast<std::size_t>(m_info.handOver)) = selectedFiles();
+    context().navigator.push(
+        std::make_unique<ThirdPageClearState>(context(), std::move(lists[0]), std::move(lists[1]),
+                                              std::move(lists[2]), std::move(lists[3])));
+}
+
+int ListScreenState::columns(qreal innerWidth) const
+{
+    return gridColumns(innerWidth, m_info.widestTile, m_info.columnGap);
+}
+
+qreal ListScreenState::tileSize(qreal innerWidth) const
+{
+    return gridTileSize(innerWidth, m_info.widestTile, m_info.columnGap);
+}
+
+QUrl ListScreenState::photoUrl(int index) const
+{
+    return m_info.photo ? PhotoThumbnails::url(m_screenId, index) : QUrl();
+}
+
+QString ListScreenState::caption(int index) const
+{
+    if (m_info.caption == TileCaption::FileName) {
+        return fileNameOf(m_files.at(static_cast<std::size_t>(index)).path);
+    }
+    return m_filePaths.at(index);
+}
+
+void ListScreenState::started()
+{
+    runSearch();
+}
+
+QCoro::Task<> ListScreenState::runSearch()
+{
+    QPointer<ListScreenState> self(this);
+    if (m_info.storageAccess) {
+        const bool granted = co_await storageAccessGranted();
+        if (!self) {
+            co_return;
+        }
+        if (!granted && !context().platform.isWindows()) {
+            // The spinner stays: without access there is nothing to show.
+            context().prompts.show(DialogRequest{
+                DialogRequest::Style::Plain,
+                QStringLiteral("Permission Denied"),
+                QStringLiteral("Please grant permission to access external storage and documents."),
+                {{QStringLiteral("OK"), true, {}}}});
+            co_return;
+        }
+    }
+    FileSearchService* service = context().search;
+    if (!service) {
+        qWarning() << "No file search service; the list stays empty";
+        setResult({});
+        co_return;
+    }
+    SearchResult result = co_await service->start(m_info.category, m_cancel);
+    if (!self || result.cancelled) {
+        co_return;
+    }
+    if (ruleFor(m_info.category).logsAccessDenied) {
+        for (const SkippedFolder& folder : result.stats.skipped) {
+            qDebug().noquote() << QString::fromStdString(accessDeniedLine(folder.path));
+        }
+    }
+    setResult(std::move(result.files));
+}
+
+QCoro::Task<bool> ListScreenState::storageAccessGranted()
+{
+    PlatformServices& platform = context().platform;
+    QPointer<ListScreenState> self(this);
+    if (platform.isAndroid()) {
+        const int sdk = co_await platform.deviceInfo->sdkLevel();
+        if (!self) {
+            co_return false;
+        }
+        if (sdk > 32) {
+            co_return co_await platform.permissions->request(Permission::ManageExternalStorage) ==
+                PermissionStatus::Granted;
+        }
+    }
+    // The first answer does not count; only the storage permission decides.
+    co_await platform.permissions->request(Permission::ManageExternalStorage);
+    if (!self) {
+        co_return false;
+    }
+    co_return co_await platform.permissions->request(Permission::Storage) ==
+        PermissionStatus::Granted;
+}
+
+void ListScreenState::setResult(std::vector<FoundFile> files)
+{
+    m_files = std::move(files);
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(m_files.size()));
+    for (const FoundFile& file : m_files) {
+        texts.append(displayText(file.path));
+    }
+    m_filePaths = std::move(texts);
+    m_selected.resize(m_files.size());
+    if (m_info.photo) {
+        PhotoThumbnails::publish(m_screenId, m_files);
+    }
+    m_isLoading = false;
+    m_tiles.resetAll();
+    emit filePathsChanged();
+    emit selectionChanged();
+    emit isLoadingChanged();
+    emit searchFinished();
+}
+
+std::unique_ptr<ListScreenState> makeListScreen(AppContext& context, ListMember member)
+{
+    return std::make_unique<ListScreenState>(context, member);
+}
+
+} // namespace vandrel

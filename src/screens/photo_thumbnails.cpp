@@ -1,0 +1,213 @@
+#include "screens/photo_thumbnails.h"
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QMutex>
+
+#include <atomic>
+#include <map>
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace vandrel {
+
+namespace {
+
+using PathList = std::vector<std::filesystem::path>;
+
+struct Registry {
+    QMutex mutex;
+    std::map<int, std::shared_ptr<const PathList>> screens;
+};
+
+Registry& registry()
+{
+    static Registry instance;
+    return instance;
+}
+
+std::filesystem::path lookUp(const QString& id)
+{
+    const QStringList parts = id.split(QLatin1Char('/'));
+    bool screenOk = false;
+    bool indexOk = false;
+    const int screen = parts.value(0).toInt(&screenOk);
+    const qsizetype index = parts.value(1).toLongLong(&indexOk);
+    if (parts.size() != 2 || !screenOk || !indexOk || index < 0) {
+        return {};
+    }
+    Registry& reg = registry();
+    QMutexLocker lock(&reg.mutex);
+    const auto it = reg.screens.find(screen);
+    if (it == reg.screens.end() || std::size_t(index) >= it->second->size()) {
+        return {};
+    }
+    return it->second->at(std::size_t(index));
+}
+
+// Opens `path` for reading only when it is a regular file. Checked on the opened descriptor, so a
+// FIFO (whose plain open would wait for a writer) or a file swapped in between is never read.
+bool openRegularFile(const std::filesystem::path& path, QFile& file)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    return file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+#else
+    file.setFileName(QString::fromStdWString(path.native()));
+    return QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly);
+#endif
+}
+
+QSize fitted(QSize source, QSize box)
+{
+    if (!box.isValid() || box.isEmpty()) {
+        return source;
+    }
+    if (source.width() <= box.width() && source.height() <= box.height()) {
+        return source;
+    }
+    return source.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+class ThumbnailResponse;
+
+// What a decode job and its response share: the response may be dropped (scrolled away) while
+// the job waits or runs, and then the job decodes nothing and delivers nowhere.
+struct ThumbnailLink {
+    QMutex mutex;
+    ThumbnailResponse* response = nullptr;
+    std::atomic<bool> cancelled{false};
+};
+
+class ThumbnailResponse : public QQuickImageResponse {
+public:
+    ThumbnailResponse(const QString& id, QSize box, QThreadPool& pool)
+        : m_link(std::make_shared<ThumbnailLink>())
+    {
+        m_link->response = this;
+        pool.start([link = m_link, id, box] {
+            QImage image;
+            if (!link->cancelled.load()) {
+                const std::filesystem::path path = lookUp(id);
+                if (!path.empty()) {
+                    image = decodeThumbnail(path, box);
+                }
+            }
+            // Posted while the response is known to live; a response deleted later drops it.
+            QMutexLocker lock(&link->mutex);
+            if (ThumbnailResponse* response = link->response) {
+                QMetaObject::invokeMethod(
+                    response, [response, image] { response->deliver(image); },
+                    Qt::QueuedConnection);
+            }
+        });
+    }
+
+    ~ThumbnailResponse() override
+    {
+        QMutexLocker lock(&m_link->mutex);
+        m_link->response = nullptr;
+    }
+
+    QQuickTextureFactory* textureFactory() const override
+    {
+        return QQuickTextureFactory::textureFactoryForImage(m_image);
+    }
+    QString errorString() const override
+    {
+        return m_image.isNull() ? QStringLiteral("no picture") : QString();
+    }
+    // A cancelled response still finishes, once its job has looked at the flag.
+    void cancel() override { m_link->cancelled.store(true); }
+
+private:
+    void deliver(const QImage& image)
+    {
+        m_image = image;
+        emit finished();
+    }
+
+    std::shared_ptr<ThumbnailLink> m_link;
+    QImage m_image;
+};
+
+} // namespace
+
+QImage decodeThumbnail(const std::filesystem::path& path, const QSize& box)
+{
+    QFile file;
+    if (!openRegularFile(path, file)) {
+        return {};
+    }
+    QImageReader reader(&file);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (stored.isValid()) {
+        // The scaled size applies before the EXIF turn: fit the stored picture to the turned box.
+        const bool turned =
+            reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+        const QSize target = fitted(stored, turned ? box.transposed() : box);
+        if (target != stored) {
+            reader.setScaledSize(target);
+        }
+    }
+    return reader.read(); // null when unreadable, corrupt or over the allocation limit
+}
+
+PhotoThumbnails::PhotoThumbnails()
+{
+    m_pool.setMaxThreadCount(maxParallelDecodes);
+}
+
+PhotoThumbnails::~PhotoThumbnails()
+{
+    m_pool.clear();
+    m_pool.waitForDone();
+}
+
+QQuickImageResponse* PhotoThumbnails::requestImageResponse(const QString& id,
+                                                           const QSize& requestedSize)
+{
+    return new ThumbnailResponse(id, requestedSize, m_pool);
+}
+
+QUrl PhotoThumbnails::url(int screenId, int index)
+{
+    return QUrl(
+        QStringLiteral("image://%1/%2/%3").arg(QLatin1String(providerId)).arg(screenId).arg(index));
+}
+
+void PhotoThumbnails::publish(int screenId, const std::vector<FoundFile>& files)
+{
+    auto paths = std::make_shared<PathList>();
+    paths->reserve(files.size());
+    for (const FoundFile& file : files) {
+        paths->push_back(file.path);
+    }
+    Registry& reg = registry();
+    QMutexLocker lock(&reg.mutex);
+    reg.screens[screenId] = std::move(paths);
+}
+
+void PhotoThumbnails::forget(int screenId)
+{
+    Registry& reg = registry();
+    QMutexLocker lock(&reg.mutex);
+    reg.screens.erase(screenId);
+}
+
+} // namespace vandrel
