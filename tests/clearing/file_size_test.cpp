@@ -26,19 +26,21 @@ TEST(FileSize, MeasuresFilesAndFollowsLinks)
     writeFile(dir / "empty.txt", "");
     writeFile(dir / "sparse.bin", "");
     fs::resize_file(dir / "sparse.bin", 20'971'520);
-    fs::create_symlink(dir / "three.txt", dir / "link.txt");
     fs::create_directory(dir / "folder");
+#ifndef _WIN32 // MinGW's std::filesystem cannot make links
+    fs::create_symlink(dir / "three.txt", dir / "link.txt");
     fs::create_directory_symlink(dir / "folder", dir / "folder-link");
     fs::create_symlink(dir / "missing.txt", dir / "dangling.txt");
+    EXPECT_EQ(fileSize(dir / "link.txt"), 3u);
+    EXPECT_EQ(fileSize(dir / "folder-link"), std::nullopt);
+    EXPECT_EQ(fileSize(dir / "dangling.txt"), std::nullopt);
+#endif
 
     EXPECT_EQ(fileSize(dir / "three.txt"), 3u);
     EXPECT_EQ(fileSize(dir / "empty.txt"), 0u);
     EXPECT_EQ(fileSize(dir / "sparse.bin"), 20'971'520u);
-    EXPECT_EQ(fileSize(dir / "link.txt"), 3u);
     EXPECT_EQ(fileSize(dir / "folder"), std::nullopt);
-    EXPECT_EQ(fileSize(dir / "folder-link"), std::nullopt);
     EXPECT_EQ(fileSize(dir / "missing.txt"), std::nullopt);
-    EXPECT_EQ(fileSize(dir / "dangling.txt"), std::nullopt);
     EXPECT_EQ(fileSize(dir / "three.txt/below"), std::nullopt);
 }
 

@@ -110,6 +110,7 @@ const RemovalCase kRemovalCases[] = {
      RemoveOutcome::Changed,
      {},
      {"a.jpg"}},
+#ifndef _WIN32 // MinGW's std::filesystem cannot make links
     {"ReplacedByALinkToAnotherFile",
      [](const fs::path& dir) {
          writeFile(dir / "a.jpg");
@@ -122,6 +123,7 @@ const RemovalCase kRemovalCases[] = {
      RemoveOutcome::Changed,
      {},
      {"a.jpg", "precious.jpg"}},
+#endif
     {"ModifiedSinceListing",
      [](const fs::path& dir) {
          writeFile(dir / "a.jpg");
@@ -133,6 +135,7 @@ const RemovalCase kRemovalCases[] = {
      RemoveOutcome::Changed,
      {},
      {"a.jpg"}},
+#ifndef _WIN32 // MinGW's std::filesystem cannot make links
     {"ListedLinkRemovesTheLinkOnly",
      [](const fs::path& dir) {
          writeFile(dir / "target.jpg");
@@ -171,6 +174,7 @@ const RemovalCase kRemovalCases[] = {
      RemoveOutcome::Changed,
      {},
      {"outside/x.jpg", "moved/x.jpg"}},
+#endif
     {"ListedEmptyFolder",
      [](const fs::path& dir) {
          fs::create_directory(dir / "empty");
