@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/page_state.h"
+#include "screens/dashboard_state.h"
 #include "search/found_file.h"
 
 #include <QCoroTask>
@@ -11,9 +11,10 @@
 
 namespace vandrel {
 
-// The clearing screen: holds the files a list screen handed over (never changed) and runs the
-// estimate, the confirmation, the permission request and the deletion on each press of CLEAR.
-class ThirdPageClearState : public PageState {
+// The clearing screen: the dashboard layout with a green CLEAR, inert tabs and a faint Back. It
+// holds the files a list screen handed over (never changed) and runs the estimate, the
+// confirmation, the permission request and the deletion on each press of CLEAR.
+class ThirdPageClearState : public DashboardState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by a list screen")
@@ -23,8 +24,6 @@ public:
                         std::vector<FoundFile> selectedPhotos,
                         std::vector<FoundFile> selectedVideos,
                         std::vector<FoundFile> selectedDocuments);
-
-    QUrl view() const override;
 
     const std::vector<FoundFile>& selectedAudios() const { return m_selectedAudios; }
     const std::vector<FoundFile>& selectedPhotos() const { return m_selectedPhotos; }
@@ -46,8 +45,10 @@ public:
     QCoro::Task<bool> isAndroid11OrHigher();
 
 public slots:
-    void clear();
-    void back();
+    // Starts a run and returns at once; CLEAR stays enabled while runs are under way.
+    void clear() override;
+    // Closes this screen (only while it is the top page), showing the list screen again.
+    void back() override;
 
 private:
     std::vector<FoundFile> m_selectedAudios;

@@ -1,0 +1,184 @@
+#include "screens/third_screen_clear.h"
+
+#include "app/app_context.h"
+#include "clearing/carbon.h"
+#include "clearing/file_size.h"
+#include "clearing/safe_delete.h"
+#include "screens/thanks_page.h"
+#include "screens/third_screen.h"
+
+#include <QCoroFuture>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+
+namespace vandrel {
+
+namespace {
+
+// Fixed English texts: these notifications are not part of the catalogue.
+const QString failedText = QStringLiteral("Failed to delete files.");
+const QString permissionText = QStringLiteral("Permission to delete files is required.");
+const QString busyText = QStringLiteral("Deleting...");
+
+// Takes the busy overlay down however the deletion step ends (also when the page goes away while it
+// waits), so a run can never leave it covering the app.
+class BusyOverlay {
+public:
+    BusyOverlay(Prompts& prompts, const QString& text) : m_prompts(prompts)
+    {
+        m_prompts.showBusy(text);
+    }
+    ~BusyOverlay() { m_prompts.hideBusy(); }
+    BusyOverlay(const BusyOverlay&) = delete;
+    BusyOverlay& operator=(const BusyOverlay&) = delete;
+
+private:
+    Prompts& m_prompts;
+};
+
+DialogRequest confirmationDialog(const Localization& localization)
+{
+    DialogRequest request;
+    request.title = localization.text(QStringLiteral("confirm"));
+    request.text = localization.text(QStringLiteral("sure"));
+    request.buttons = {
+        {localization.text(QStringLiteral("yes")), true, {}},
+        {localization.text(QStringLiteral("no")), false, {}},
+    };
+    return request;
+}
+
+// The workers own copies of what they need; nothing of the page is touched off the UI thread. (Kept
+// out of the coroutines: g++ 12 mishandled a lambda temporary inside a co_await expression here and
+// freed the wrong object.)
+QFuture<std::optional<std::vector<std::uint64_t>>>
+measureOffThread(std::vector<std::filesystem::path> paths)
+{
+    return QtConcurrent::run([paths = std::move(paths)] { return fileSizes(paths); });
+}
+
+QFuture<std::vector<RemoveResult>> removeOffThread(std::vector<FoundFile> files)
+{
+    return QtConcurrent::run([files = std::move(files)] { return removeListedFiles(files); });
+}
+
+// The cleaning dashboard's layout, with both tabs inert (the first plain black, the second grey), a
+// green CLEAR and a faint Back.
+DashboardLook clearingLook()
+{
+    DashboardLook look;
+    look.boldTab = DashboardLook::noTab;
+    look.greyTab = 1;
+    look.tabsActive = false;
+    look.clearColor = DashboardLook::green;
+    look.backStyle = DashboardLook::BackStyle::Faint;
+    return look;
+}
+
+} // namespace
+
+ThirdPageClearState::ThirdPageClearState(AppContext& context, std::vector<FoundFile> selectedAudios,
+                                         std::vector<FoundFile> selectedPhotos,
+                                         std::vector<FoundFile> selectedVideos,
+                                         std::vector<FoundFile> selectedDocuments)
+    : DashboardState(context, ThirdPageState::categoryTable(), clearingLook()),
+      m_selectedAudios(std::move(selectedAudios)), m_selectedPhotos(std::move(selectedPhotos)),
+      m_selectedVideos(std::move(selectedVideos)), m_selectedDocuments(std::move(selectedDocuments))
+{
+}
+
+std::vector<FoundFile> ThirdPageClearState::combinedList() const
+{
+    std::vector<FoundFile> combined;
+    combined.reserve(m_selectedAudios.size() + m_selectedPhotos.size() + m_selectedVideos.size() +
+                     m_selectedDocuments.size());
+    for (const auto* list :
+         {&m_selectedAudios, &m_selectedPhotos, &m_selectedVideos, &m_selectedDocuments})
+        combined.insert(combined.end(), list->begin(), list->end());
+    return combined;
+}
+
+void ThirdPageClearState::clear()
+{
+    // Each press is its own run; the task finishes by itself even if the page goes first.
+    QCoro::connect(runClear(), this, [] {});
+}
+
+void ThirdPageClearState::back()
+{
+    context().navigator.popPage(this);
+}
+
+QCoro::Task<> ThirdPageClearState::runClear()
+{
+    QPointer<ThirdPageClearState> self(this);
+    const std::optional<double> estimate = co_await calculateCarbonFootprint();
+    // A file that cannot be measured ends the run before anything is asked or deleted.
+    if (!self || !estimate)
+        co_return;
+    const std::optional<bool> cleared = co_await deleteAllSelectedFiles();
+    if (!self || !cleared)
+        co_return;
+    if (*cleared)
+        context().navigator.push(std::make_unique<ThanksPageState>(context(), *estimate));
+    else
+        context().prompts.showToast(failedText);
+}
+
+QCoro::Task<std::optional<double>> ThirdPageClearState::calculateCarbonFootprint()
+{
+    std::vector<std::filesystem::path> paths;
+    for (const FoundFile& file : combinedList())
+        paths.push_back(file.path);
+    // Reading thousands of sizes would stall the UI; only the result comes back to this thread.
+    auto measuring = measureOffThread(std::move(paths));
+    const std::optional<std::vector<std::uint64_t>> sizes = co_await measuring;
+    if (!sizes)
+        co_return std::nullopt;
+    co_return carbonFootprint(*sizes);
+}
+
+QCoro::Task<std::optional<bool>> ThirdPageClearState::deleteAllSelectedFiles()
+{
+    QPointer<ThirdPageClearState> self(this);
+    // The context outlives every page, so the overlay can be taken down even if this page goes.
+    AppContext& app = context();
+    DialogRequest confirmation = confirmationDialog(app.localization);
+    const std::optional<QVariant> answer = co_await app.prompts.ask(std::move(confirmation));
+    if (!self || !answer)
+        co_return std::nullopt;
+    if (*answer != QVariant(true))
+        co_return false;
+
+    BusyOverlay busy(app.prompts, busyText);
+    std::vector<FoundFile> files = combinedList();
+    const bool newerAndroid = co_await isAndroid11OrHigher();
+    if (!self)
+        co_return std::nullopt;
+    const Permission permission =
+        newerAndroid ? Permission::ManageExternalStorage : Permission::Storage;
+    const PermissionStatus status = co_await app.platform.permissions->request(permission);
+    if (!self)
+        co_return std::nullopt;
+    if (!app.platform.isWindows() && status != PermissionStatus::Granted) {
+        app.prompts.showToast(permissionText);
+        co_return false;
+    }
+    // Every file is attempted even after one fails; the work stays off the UI thread.
+    auto removing = removeOffThread(std::move(files));
+    const std::vector<RemoveResult> results = co_await removing;
+    co_return std::ranges::all_of(results, &RemoveResult::succeeded);
+}
+
+QCoro::Task<bool> ThirdPageClearState::isAndroid11OrHigher()
+{
+    const PlatformServices& platform = context().platform;
+    if (!platform.isAndroid())
+        co_return false;
+    const int sdk = co_await platform.deviceInfo->sdkLevel();
+    co_return sdk >= 30;
+}
+
+} // namespace vandrel

@@ -1,0 +1,45 @@
+#include "clearing_fixture.h"
+
+#include <QCoroTask>
+#include <QTimer>
+
+namespace vandrel::testing {
+
+ClearingObserver::ClearingObserver(Prompts& prompts) : m_prompts(prompts)
+{
+    connect(&prompts, &Prompts::dialogRequested, this, [this](int id, const QVariantMap& dialog) {
+        dialogs.append(dialog);
+        QTimer::singleShot(0, this, [this, id] {
+            if (whileDialogOpen)
+                whileDialogOpen();
+            if (answer)
+                m_prompts.answer(id, *answer);
+            else
+                m_prompts.dismiss(id);
+        });
+    });
+    connect(&prompts, &Prompts::toastRequested, this,
+            [this](const QString& text) { toasts.append(text); });
+    connect(&prompts, &Prompts::busyChanged, this,
+            [this] { busyChanges.append(m_prompts.busy()); });
+}
+
+ThirdPageClearState* pushClearingScreen(TestApp& app, std::vector<FoundFile> audios,
+                                        std::vector<FoundFile> photos,
+                                        std::vector<FoundFile> videos,
+                                        std::vector<FoundFile> documents)
+{
+    auto page =
+        std::make_unique<ThirdPageClearState>(app.context(), std::move(audios), std::move(photos),
+                                              std::move(videos), std::move(documents));
+    auto* raw = page.get();
+    app.navigator().push(std::move(page));
+    return raw;
+}
+
+void runClear(ThirdPageClearState* page)
+{
+    QCoro::waitFor(page->runClear());
+}
+
+} // namespace vandrel::testing
