@@ -50,7 +50,9 @@ public:
     std::error_code error() const;
     // Status of an entry of the open folder; nullopt when it cannot be read.
     std::optional<EntryStatus> status(NativeView name, bool followLinks) const;
-    void close();
+    // Ends the listing. With `keepAsAnchor`, folders below this one open faster next (a hint:
+    // the reader may keep the descriptor until it opens a folder elsewhere).
+    void close(bool keepAsAnchor);
 
 private:
     struct State;

@@ -59,7 +59,7 @@ FolderReader::~FolderReader() = default;
 
 std::error_code FolderReader::open(const NativeString& path)
 {
-    close();
+    close(false);
     std::error_code error;
     if (path.empty()) {
         return std::make_error_code(std::errc::no_such_file_or_directory);
@@ -150,7 +150,7 @@ std::optional<EntryStatus> FolderReader::status(NativeView name, bool followLink
     return status;
 }
 
-void FolderReader::close()
+void FolderReader::close(bool /*keepAsAnchor*/)
 {
     State& s = *state_;
     s.isOpen = false;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -87,45 +88,40 @@ int openLongPath(const std::string& path, int flags)
 
 } // namespace
 
-// Deep trees have paths the kernel refuses in one piece. Their folders are opened relative to an
-// anchor, a path-only descriptor of the parent folder, which is kept while siblings and children
-// are opened and re-resolved only when the walk moves elsewhere. So a walk holds at most the
-// listed folder and the anchor, and resolving stays cheap at any depth.
-class LongPathAnchor {
+// Opening a folder by its full path makes the kernel walk every component again. The reader keeps
+// one more descriptor, the anchor: the last listed folder that has subfolders, so its children
+// are opened relative to it. Paths too long for the kernel are opened relative to an anchor on
+// their parent. The reader thus holds at most two descriptors, whatever the depth.
+class ParentAnchor {
 public:
-    ~LongPathAnchor() { reset(-1, {}); }
+    ~ParentAnchor() { reset(-1, {}); }
 
     int open(const std::string& path)
     {
+        if (const char* name = childName(path)) {
+            return ::openat(fd_, name, kFolderFlags);
+        }
+        if (path.size() < PATH_MAX) {
+            return ::open(path.c_str(), kFolderFlags);
+        }
         const auto cut = path.rfind('/');
         if (cut == std::string::npos || cut == 0) {
             errno = ENAMETOOLONG;
             return -1;
         }
-        const std::string_view parent(path.data(), cut);
-        if (fd_ < 0 || parent != path_) {
-            const int fd = resolve(path.substr(0, cut));
-            if (fd < 0) {
-                return -1;
-            }
-            reset(fd, path.substr(0, cut));
+        std::string parent = path.substr(0, cut);
+        const char* below = fd_ >= 0 ? relativeTo(parent) : nullptr;
+        const int fd = below && std::strlen(below) < PATH_MAX
+                           ? ::openat(fd_, below, O_PATH | O_DIRECTORY | O_CLOEXEC)
+                           : openLongPath(parent, O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) {
+            return -1;
         }
+        reset(fd, std::move(parent));
         return ::openat(fd_, path.c_str() + cut + 1, kFolderFlags);
     }
 
-private:
-    int resolve(const std::string& parent) const
-    {
-        const bool below = fd_ >= 0 && parent.size() > path_.size() &&
-                           parent.compare(0, path_.size(), path_) == 0 &&
-                           parent[path_.size()] == '/' && parent.size() - path_.size() < PATH_MAX;
-        if (below) {
-            return ::openat(fd_, parent.c_str() + path_.size() + 1,
-                            O_PATH | O_DIRECTORY | O_CLOEXEC);
-        }
-        return openLongPath(parent, O_PATH | O_DIRECTORY | O_CLOEXEC);
-    }
-
+    // Takes over `fd`, the folder at `path`.
     void reset(int fd, std::string path)
     {
         if (fd_ >= 0) {
@@ -135,13 +131,38 @@ private:
         path_ = std::move(path);
     }
 
+private:
+    // The part of `path` below the anchor, or null when the anchor is not above it.
+    const char* relativeTo(const std::string& path) const
+    {
+        if (path.size() <= path_.size() || path.compare(0, path_.size(), path_) != 0) {
+            return nullptr;
+        }
+        const char* rest = path.c_str() + path_.size();
+        if (path_.back() != '/') {
+            if (*rest != '/') {
+                return nullptr;
+            }
+            ++rest;
+        }
+        return *rest != '\0' && *rest != '/' ? rest : nullptr;
+    }
+
+    // The last component of `path` when the anchor is its parent folder.
+    const char* childName(const std::string& path) const
+    {
+        const char* rest = fd_ >= 0 ? relativeTo(path) : nullptr;
+        return rest && std::strchr(rest, '/') == nullptr ? rest : nullptr;
+    }
+
     int fd_ = -1;
     std::string path_;
 };
 
 struct FolderReader::State {
     int fd = -1;
-    LongPathAnchor anchor;
+    ParentAnchor anchor;
+    std::string path;
     FolderKey key;
     std::error_code error;
     std::unique_ptr<char[]> buffer = std::make_unique<char[]>(kBufferSize);
@@ -153,17 +174,16 @@ FolderReader::FolderReader() : state_(std::make_unique<State>()) {}
 
 FolderReader::~FolderReader()
 {
-    close();
+    close(false);
 }
 
 std::error_code FolderReader::open(const NativeString& path)
 {
-    close();
+    close(false);
     if (path.empty()) {
         return std::make_error_code(std::errc::no_such_file_or_directory);
     }
-    const int fd =
-        path.size() < PATH_MAX ? ::open(path.c_str(), kFolderFlags) : state_->anchor.open(path);
+    const int fd = state_->anchor.open(path);
     if (fd < 0) {
         return lastError();
     }
@@ -174,6 +194,7 @@ std::error_code FolderReader::open(const NativeString& path)
         return error;
     }
     state_->fd = fd;
+    state_->path = path;
     state_->key = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
     state_->error.clear();
     state_->used = state_->offset = 0;
@@ -235,12 +256,18 @@ std::optional<EntryStatus> FolderReader::status(NativeView name, bool followLink
     return status;
 }
 
-void FolderReader::close()
+void FolderReader::close(bool keepAsAnchor)
 {
-    if (state_ && state_->fd >= 0) {
-        ::close(state_->fd);
-        state_->fd = -1;
+    State& s = *state_;
+    if (s.fd < 0) {
+        return;
     }
+    if (keepAsAnchor) {
+        s.anchor.reset(s.fd, s.path);
+    } else {
+        ::close(s.fd);
+    }
+    s.fd = -1;
 }
 
 } // namespace vandrel::detail

@@ -108,12 +108,12 @@ FolderReader::FolderReader() : state_(std::make_unique<State>()) {}
 
 FolderReader::~FolderReader()
 {
-    close();
+    close(false);
 }
 
 std::error_code FolderReader::open(const NativeString& path)
 {
-    close();
+    close(false);
     if (path.empty()) {
         return std::make_error_code(std::errc::no_such_file_or_directory);
     }
@@ -179,7 +179,7 @@ std::optional<EntryStatus> FolderReader::status(NativeView name, bool followLink
     return status;
 }
 
-void FolderReader::close()
+void FolderReader::close(bool /*keepAsAnchor*/)
 {
     State& s = *state_;
     if (s.find != INVALID_HANDLE_VALUE) {

@@ -1,5 +1,7 @@
 #include "tree_walker.h"
 
+#include <algorithm>
+
 namespace vandrel::detail {
 namespace {
 
@@ -75,7 +77,7 @@ void TreeWalker::enter(SearchResult& result)
     }
     const FolderKey key = reader_.key();
     if (ancestors_.contains(key)) {
-        reader_.close();
+        reader_.close(false);
         ++stats.loops;
         return;
     }
@@ -89,7 +91,8 @@ void TreeWalker::enter(SearchResult& result)
     frame.items.clear();
     frame.next = 0;
     list(frame, stats);
-    reader_.close();
+    reader_.close(std::any_of(frame.items.begin(), frame.items.end(),
+                              [](const Item& item) { return item.descend; }));
     if (const auto error = reader_.error()) {
         stats.skipped.push_back({std::filesystem::path(path_), error});
         return;

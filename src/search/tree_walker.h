@@ -23,8 +23,9 @@ public:
 };
 
 // Depth-first walk that follows links, in listing order, with its stack on the heap. Each folder
-// is read whole and closed before the walk descends, so one descriptor is open at a time at any
-// depth. A folder already on the current path is not entered again, so the walk always ends.
+// is read whole before the walk descends, so the descriptors open do not grow with the depth
+// (the reader keeps at most one more, to open subfolders quickly). A folder already on the current
+// path is not entered again, so the walk always ends.
 class TreeWalker {
 public:
     TreeWalker(const EntrySelector& selector, const std::atomic<bool>* cancel);
