@@ -9,7 +9,7 @@ ScreenShell {
     id: view
     required property DashboardState page
 
-    readonly property Window shownIn: Window.window
+    readonly property var shownIn: Window.window
     onShownInChanged: if (shownIn) page.watchFirstFrame(shownIn)
 
     ColumnLayout {

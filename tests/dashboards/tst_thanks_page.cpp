@@ -1,0 +1,139 @@
+#include "test_app.h"
+
+#include "screens/scan_page.h"
+#include "screens/thanks_page.h"
+#include "screens/third_screen.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace vandrel;
+using namespace vandrel::testing;
+
+class ThanksPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void estimateText_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<double>("carbonFootprint");
+        QTest::addColumn<QString>("shown");
+        for (const char* language : {"en", "ar"}) {
+            const QByteArray tag(language);
+            QTest::newRow(tag + " zero") << language << 0.0 << "- 0.00mg CO2e";
+            QTest::newRow(tag + " one and a half") << language << 1.5 << "- 1.50mg CO2e";
+            QTest::newRow(tag + " rounded") << language << 70.126 << "- 70.13mg CO2e";
+            QTest::newRow(tag + " no grouping") << language << 409600.0 << "- 409600.00mg CO2e";
+        }
+    }
+    void estimateText()
+    {
+        QFETCH(QString, language);
+        QFETCH(double, carbonFootprint);
+        QFETCH(QString, shown);
+        TestApp app;
+        app.localization().changeLanguage(language);
+        QCOMPARE(app.localization().language(), language);
+        // Even a process locale that groups digits and writes a decimal comma changes nothing.
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        ThanksPageState page(app.context(), carbonFootprint);
+        const QString text = page.estimateText();
+        QLocale::setDefault(previous);
+        QCOMPARE(text, shown);
+    }
+
+    void buttonsReplaceThePage_data()
+    {
+        QTest::addColumn<bool>("done");
+        QTest::newRow("Done") << true;
+        QTest::newRow("Continue Deleting") << false;
+    }
+    void buttonsReplaceThePage()
+    {
+        QFETCH(bool, done);
+        TestApp app;
+        app.navigator().push(std::make_unique<ThirdPageState>(app.context(), false));
+        PageState* beneath = app.navigator().top();
+        app.navigator().push(std::make_unique<ThanksPageState>(app.context(), 70.0));
+        QPointer<ThanksPageState> thanks = app.navigator().topAs<ThanksPageState>();
+        const int depth = app.navigator().depth();
+
+        if (done)
+            thanks->done();
+        else
+            thanks->continueDeleting();
+
+        QCOMPARE(app.navigator().depth(), depth);
+        QCOMPARE(app.navigator().at(depth - 2), beneath);
+        if (done) {
+            auto* scan = app.navigator().topAs<ScanPageState>();
+            QVERIFY(scan);
+            QVERIFY(scan->afterCleaning());
+        } else {
+            auto* dashboard = app.navigator().topAs<ThirdPageState>();
+            QVERIFY(dashboard && dashboard != beneath);
+            QVERIFY(!dashboard->showWelcome());
+            dashboard->firstFrameShown();
+            QVERIFY(app.prompts().openDialogs().isEmpty());
+        }
+        // The thanks page is gone for good: back does not return to it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(thanks.isNull());
+        app.navigator().back();
+        QCOMPARE(app.navigator().top(), beneath);
+    }
+
+    // In the window: the estimate keeps Western digits in Arabic, the animation moves, and the
+    // Done button replaces the page.
+    void viewShowsTheEstimateAndAnimates()
+    {
+        TestApp app;
+        app.localization().changeLanguage("ar");
+        QQuickWindow* window = app.showWindow();
+        QVERIFY(window);
+        app.navigator().push(std::make_unique<ThanksPageState>(app.context(), 409600.0));
+        QVERIFY(waitFor([&] { return findItem(app.topView(), "estimate") != nullptr; }));
+        QQuickItem* view = app.topView();
+        QCOMPARE(findItem(view, "estimate")->property("text").toString(),
+                 QStringLiteral("- 409600.00mg CO2e"));
+
+        QQuickItem* box = findItem(view, "animationBox");
+        QCOMPARE(box->width(), 400.0);
+        QCOMPARE(box->height(), 400.0);
+        QTest::qWait(100);
+        const QRectF area = box->mapRectToScene(QRectF(0, 0, 400, 400));
+        const QImage first = window->grabWindow().copy(area.toRect());
+        QTest::qWait(500);
+        const QImage later = window->grabWindow().copy(area.toRect());
+        QVERIFY2(first != later, "the animation did not move");
+
+        const int depth = app.navigator().depth();
+        QQuickItem* doneButton = findItem(view, "doneButton");
+        const QPointF centre =
+            doneButton->mapToScene(QPointF(doneButton->width() / 2, doneButton->height() / 2));
+        // The buttons may sit below the fold of a short window: scroll them into view first.
+        QVERIFY(centre.y() < window->height());
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        QVERIFY(waitFor([&] { return app.navigator().topAs<ScanPageState>() != nullptr; }));
+        QCOMPARE(app.navigator().depth(), depth);
+    }
+
+    void bodyScrollsInAShortWindow()
+    {
+        TestApp app;
+        QQuickWindow* window = app.showWindow({420, 500});
+        QVERIFY(window);
+        app.navigator().push(std::make_unique<ThanksPageState>(app.context(), 1.5));
+        QVERIFY(waitFor([&] { return findItem(app.topView(), "thanksBody") != nullptr; }));
+        QQuickItem* body = findItem(app.topView(), "thanksBody");
+        QVERIFY(body->property("contentHeight").toDouble() > body->height());
+        QVERIFY(body->property("interactive").toBool());
+    }
+};
+
+QTEST_MAIN(ThanksPageTest)
+#include "tst_thanks_page.moc"
