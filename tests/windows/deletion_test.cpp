@@ -6,9 +6,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vandrel {
 namespace {
@@ -17,9 +20,14 @@ using testing::Clock;
 using testing::exists;
 using testing::WinFolder;
 
-// What the clearing screen does with a search's results: each listed file removed on its own.
-std::map<std::wstring, RemoveResult> removeFound(const SearchResult& found)
+// What the clearing screen does with a search's results: each listed file removed on its own,
+// the files named in `first` before the others, so that a failure cannot hide behind list order.
+std::map<std::wstring, RemoveResult> removeFound(SearchResult found,
+                                                 const std::vector<std::wstring>& first = {})
 {
+    std::stable_partition(found.files.begin(), found.files.end(), [&](const FoundFile& file) {
+        return std::find(first.begin(), first.end(), file.path.native()) != first.end();
+    });
     const auto results = removeListedFiles(found.files);
     std::map<std::wstring, RemoveResult> byPath;
     for (std::size_t i = 0; i < results.size(); ++i) {
@@ -28,30 +36,54 @@ std::map<std::wstring, RemoveResult> removeFound(const SearchResult& found)
     return byPath;
 }
 
-TEST(WindowsDeletion, RemovesWhatTheSearchListedAndReportsAReadOnlyFile)
+// Keeps a file open for reading without sharing its deletion, as a viewer holding it would.
+class OpenFile {
+public:
+    explicit OpenFile(const std::wstring& path)
+        : handle_(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr))
+    {
+    }
+    ~OpenFile() { ::CloseHandle(handle_); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    bool isOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE handle_;
+};
+
+TEST(WindowsDeletion, RemovesWhatTheSearchListedAndReportsWhatCannotGo)
 {
     const WinFolder dir;
     const auto old = Clock::now() - std::chrono::days(200);
     const std::wstring plain = dir.file(L"a.jpg", old);
     const std::wstring turkish = dir.file(L"fotoğraf_çiçek.jpg", old);
     const std::wstring arabic = dir.file(L"صورة.png", old);
-    const std::wstring locked = dir.file(L"salt okunur.jpg", old);
-    ASSERT_TRUE(::SetFileAttributesW(locked.c_str(), FILE_ATTRIBUTE_READONLY));
+    const std::wstring readOnly = dir.file(L"salt okunur.jpg", old);
+    const std::wstring inUse = dir.file(L"kullanımda.jpg", old);
+    ASSERT_TRUE(::SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_READONLY));
 
     const SearchResult found = searchFiles(Category::Photos, {dir.path()}, Clock::now());
-    ASSERT_EQ(found.files.size(), 4u);
-    const auto results = removeFound(found);
+    ASSERT_EQ(found.files.size(), 5u);
+    const OpenFile viewer(inUse);
+    ASSERT_TRUE(viewer.isOpen());
+    const auto results = removeFound(found, {readOnly, inUse});
 
-    ASSERT_EQ(results.size(), 4u);
+    ASSERT_EQ(results.size(), 5u);
     for (const auto& path : {plain, turkish, arabic}) {
         EXPECT_EQ(results.at(path).outcome, RemoveOutcome::Removed) << results.at(path).error;
         EXPECT_FALSE(exists(path));
     }
-    const RemoveResult& refused = results.at(locked);
-    EXPECT_EQ(refused.outcome, RemoveOutcome::Failed);
-    EXPECT_FALSE(refused.succeeded());
-    EXPECT_EQ(refused.error.value(), ERROR_ACCESS_DENIED) << refused.error.message();
-    EXPECT_TRUE(exists(locked));
+    const std::pair<std::wstring, int> refusals[] = {{readOnly, ERROR_ACCESS_DENIED},
+                                                     {inUse, ERROR_SHARING_VIOLATION}};
+    for (const auto& [path, error] : refusals) {
+        const RemoveResult& refused = results.at(path);
+        EXPECT_EQ(refused.outcome, RemoveOutcome::Failed);
+        EXPECT_FALSE(refused.succeeded());
+        EXPECT_EQ(refused.error.value(), error) << refused.error.message();
+        EXPECT_TRUE(exists(path));
+    }
 }
 
 TEST(WindowsDeletion, LeavesAFileChangedSinceTheSearch)

@@ -74,7 +74,7 @@ TEST(WindowsSearch, LastWriteTimesReadOnTheSystemClock)
     const WinFolder dir;
     const auto written =
         Clock::time_point(std::chrono::sys_days(std::chrono::year(2024) / std::chrono::March / 1)) +
-        13h + 14min + 15s + 1234567ns / 100 * 100;
+        13h + 14min + 15s + 1'234'500ns; // a FILETIME holds 100 ns steps
     dir.file(L"known.jpg", written);
 
     const auto late =
