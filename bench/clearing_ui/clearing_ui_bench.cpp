@@ -29,6 +29,8 @@ struct Round {
     double afterAnswerMs = 0;  // "Yes" -> thanks page (permission, deletion, hand-over)
     double totalMs = 0;        // CLEAR pressed -> thanks page
     double longestStallMs = 0; // longest gap between two ticks of a 5 ms timer
+    double stallAtMs = 0;      // when that gap ended, from the press of CLEAR
+    double idleStallMs = 0;    // the same measured with nothing to do, as long as the run took
     bool allGone = false;
 };
 
@@ -60,9 +62,14 @@ Round runRound(int fileCount)
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
     ticker.setInterval(5);
+    double* longest = &round.longestStallMs;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
-        round.longestStallMs =
-            std::max(round.longestStallMs, static_cast<double>(sinceTick.nsecsElapsed()) / 1e6);
+        const double gap = static_cast<double>(sinceTick.nsecsElapsed()) / 1e6;
+        if (gap > *longest) {
+            *longest = gap;
+            if (longest == &round.longestStallMs)
+                round.stallAtMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        }
         sinceTick.restart();
     });
 
@@ -81,6 +88,15 @@ Round runRound(int fileCount)
     round.afterAnswerMs = static_cast<double>(end - answeredAt) / 1e6;
     round.allGone =
         app.navigator().topAs<ThanksPageState>() && std::filesystem::is_empty(dir.path());
+
+    // The machine's own share of the stalls: the same ticker with an idle UI thread.
+    longest = &round.idleStallMs;
+    QEventLoop idle;
+    QTimer::singleShot(static_cast<int>(round.totalMs), &idle, &QEventLoop::quit);
+    ticker.start();
+    sinceTick.restart();
+    idle.exec();
+    ticker.stop();
     return round;
 }
 
@@ -99,7 +115,7 @@ int main(int argc, char** argv)
     const int fileCount = argc > 1 ? std::stoi(argv[1]) : 20'000;
     const int rounds = argc > 2 ? std::stoi(argv[2]) : 5;
 
-    std::vector<double> untilDialog, afterAnswer, total, stall;
+    std::vector<double> untilDialog, afterAnswer, total, stall, stallAt, idleStall;
     bool allGone = true;
     for (int i = 0; i < rounds; ++i) {
         const Round round = runRound(fileCount);
@@ -107,6 +123,8 @@ int main(int argc, char** argv)
         afterAnswer.push_back(round.afterAnswerMs);
         total.push_back(round.totalMs);
         stall.push_back(round.longestStallMs);
+        stallAt.push_back(round.stallAtMs);
+        idleStall.push_back(round.idleStallMs);
         allGone = allGone && round.allGone;
     }
     std::printf("%d files, %d rounds, milliseconds\n", fileCount, rounds);
@@ -114,6 +132,8 @@ int main(int argc, char** argv)
     printStats("Yes -> thanks page (deletion)", afterAnswer);
     printStats("CLEAR -> thanks page", total);
     printStats("longest UI-thread stall", stall);
+    printStats("  ... ended at (from CLEAR)", stallAt);
+    printStats("longest stall, idle UI thread", idleStall);
     std::printf("every file deleted and thanks page shown: %s\n", allGone ? "yes" : "NO");
     return allGone ? 0 : 1;
 }

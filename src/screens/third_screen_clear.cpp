@@ -50,18 +50,27 @@ DialogRequest confirmationDialog(const Localization& localization)
     return request;
 }
 
-// The workers own copies of what they need; nothing of the page is touched off the UI thread. (Kept
-// out of the coroutines: g++ 12 mishandled a lambda temporary inside a co_await expression here and
-// freed the wrong object.)
+// The workers share the request and make the combined list themselves: with many files even
+// joining the lists is too slow for the UI thread. (Kept out of the coroutines: g++ 12
+// mishandled a lambda temporary inside a co_await expression here and freed the wrong object.)
 QFuture<std::optional<std::vector<std::uint64_t>>>
-measureOffThread(std::vector<std::filesystem::path> paths)
+measureOffThread(std::shared_ptr<const ClearingRequest> request)
 {
-    return QtConcurrent::run([paths = std::move(paths)] { return fileSizes(paths); });
+    return QtConcurrent::run([request = std::move(request)] {
+        std::vector<std::filesystem::path> paths;
+        for (FoundFile& file : request->combinedList())
+            paths.push_back(std::move(file.path));
+        return fileSizes(paths);
+    });
 }
 
-QFuture<std::vector<RemoveResult>> removeOffThread(std::vector<FoundFile> files)
+// True when every file of the combined list is gone as asked; all are attempted in any case.
+QFuture<bool> removeOffThread(std::shared_ptr<const ClearingRequest> request)
 {
-    return QtConcurrent::run([files = std::move(files)] { return removeListedFiles(files); });
+    return QtConcurrent::run([request = std::move(request)] {
+        const std::vector<RemoveResult> results = removeListedFiles(request->combinedList());
+        return std::ranges::all_of(results, &RemoveResult::succeeded);
+    });
 }
 
 // The cleaning dashboard's layout, with both tabs inert (the first plain black, the second grey), a
@@ -84,18 +93,18 @@ ThirdPageClearState::ThirdPageClearState(AppContext& context, std::vector<FoundF
                                          std::vector<FoundFile> selectedVideos,
                                          std::vector<FoundFile> selectedDocuments)
     : DashboardState(context, ThirdPageState::categoryTable(), clearingLook()),
-      m_selectedAudios(std::move(selectedAudios)), m_selectedPhotos(std::move(selectedPhotos)),
-      m_selectedVideos(std::move(selectedVideos)), m_selectedDocuments(std::move(selectedDocuments))
+      m_request(std::make_shared<const ClearingRequest>(
+          ClearingRequest{std::move(selectedAudios), std::move(selectedPhotos),
+                          std::move(selectedVideos), std::move(selectedDocuments)}))
 {
 }
 
-std::vector<FoundFile> ThirdPageClearState::combinedList() const
+std::vector<FoundFile> ClearingRequest::combinedList() const
 {
     std::vector<FoundFile> combined;
-    combined.reserve(m_selectedAudios.size() + m_selectedPhotos.size() + m_selectedVideos.size() +
-                     m_selectedDocuments.size());
-    for (const auto* list :
-         {&m_selectedAudios, &m_selectedPhotos, &m_selectedVideos, &m_selectedDocuments})
+    combined.reserve(selectedAudios.size() + selectedPhotos.size() + selectedVideos.size() +
+                     selectedDocuments.size());
+    for (const auto* list : {&selectedAudios, &selectedPhotos, &selectedVideos, &selectedDocuments})
         combined.insert(combined.end(), list->begin(), list->end());
     return combined;
 }
@@ -129,11 +138,8 @@ QCoro::Task<> ThirdPageClearState::runClear()
 
 QCoro::Task<std::optional<double>> ThirdPageClearState::calculateCarbonFootprint()
 {
-    std::vector<std::filesystem::path> paths;
-    for (const FoundFile& file : combinedList())
-        paths.push_back(file.path);
     // Reading thousands of sizes would stall the UI; only the result comes back to this thread.
-    auto measuring = measureOffThread(std::move(paths));
+    auto measuring = measureOffThread(m_request);
     const std::optional<std::vector<std::uint64_t>> sizes = co_await measuring;
     if (!sizes)
         co_return std::nullopt;
@@ -153,7 +159,8 @@ QCoro::Task<std::optional<bool>> ThirdPageClearState::deleteAllSelectedFiles()
         co_return false;
 
     BusyOverlay busy(app.prompts, busyText);
-    std::vector<FoundFile> files = combinedList();
+    // Each run joins the lists afresh, off the UI thread; the page may be gone by then.
+    std::shared_ptr<const ClearingRequest> request = m_request;
     const bool newerAndroid = co_await isAndroid11OrHigher();
     if (!self)
         co_return std::nullopt;
@@ -166,10 +173,9 @@ QCoro::Task<std::optional<bool>> ThirdPageClearState::deleteAllSelectedFiles()
         app.prompts.showToast(permissionText);
         co_return false;
     }
-    // Every file is attempted even after one fails; the work stays off the UI thread.
-    auto removing = removeOffThread(std::move(files));
-    const std::vector<RemoveResult> results = co_await removing;
-    co_return std::ranges::all_of(results, &RemoveResult::succeeded);
+    auto removing = removeOffThread(std::move(request));
+    const bool allRemoved = co_await removing;
+    co_return allRemoved;
 }
 
 QCoro::Task<bool> ThirdPageClearState::isAndroid11OrHigher()

@@ -6,10 +6,22 @@
 #include <QCoroTask>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace vandrel {
+
+// The files a list screen hands over, in four lists that are never changed afterwards.
+struct ClearingRequest {
+    std::vector<FoundFile> selectedAudios;
+    std::vector<FoundFile> selectedPhotos;
+    std::vector<FoundFile> selectedVideos;
+    std::vector<FoundFile> selectedDocuments;
+
+    // The four lists joined: audios, photos, videos, documents, each in its own order.
+    std::vector<FoundFile> combinedList() const;
+};
 
 // The clearing screen: the dashboard layout with a green CLEAR, inert tabs and a faint Back. It
 // holds the files a list screen handed over (never changed) and runs the estimate, the
@@ -25,13 +37,11 @@ public:
                         std::vector<FoundFile> selectedVideos,
                         std::vector<FoundFile> selectedDocuments);
 
-    const std::vector<FoundFile>& selectedAudios() const { return m_selectedAudios; }
-    const std::vector<FoundFile>& selectedPhotos() const { return m_selectedPhotos; }
-    const std::vector<FoundFile>& selectedVideos() const { return m_selectedVideos; }
-    const std::vector<FoundFile>& selectedDocuments() const { return m_selectedDocuments; }
-
-    // The four lists joined: audios, photos, videos, documents, each in its own order.
-    std::vector<FoundFile> combinedList() const;
+    const std::vector<FoundFile>& selectedAudios() const { return m_request->selectedAudios; }
+    const std::vector<FoundFile>& selectedPhotos() const { return m_request->selectedPhotos; }
+    const std::vector<FoundFile>& selectedVideos() const { return m_request->selectedVideos; }
+    const std::vector<FoundFile>& selectedDocuments() const { return m_request->selectedDocuments; }
+    std::vector<FoundFile> combinedList() const { return m_request->combinedList(); }
 
     // One complete CLEAR run; each call is independent of any run still under way.
     QCoro::Task<> runClear();
@@ -51,10 +61,9 @@ public slots:
     void back() override;
 
 private:
-    std::vector<FoundFile> m_selectedAudios;
-    std::vector<FoundFile> m_selectedPhotos;
-    std::vector<FoundFile> m_selectedVideos;
-    std::vector<FoundFile> m_selectedDocuments;
+    // Shared read-only with the workers: a run joins and reads tens of thousands of paths, which
+    // must not happen on the UI thread, and a worker may outlive the page.
+    std::shared_ptr<const ClearingRequest> m_request;
 };
 
 } // namespace vandrel
