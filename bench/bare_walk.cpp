@@ -3,6 +3,7 @@
 // vandrel-scan. It holds one descriptor per level and handles no errors beyond skipping.
 //
 //   bare_walk documents|big-videos|photos NOW_SECONDS ROOT...
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -22,6 +24,10 @@ Mode mode;
 std::int64_t halfYearAgoUs;
 std::vector<std::pair<dev_t, ino_t>> ancestors;
 std::string path;
+// Like vandrel-scan, skip the getdents64 call that would only report the end, on file systems
+// that fill the buffer to the end of the folder (the tree is on one of them or not at all).
+bool wholeListings = false;
+constexpr long kLargestRecord = (offsetof(dirent64, d_name) + 256 + 7) / 8 * 8;
 
 bool endsWith(std::string_view name, std::string_view tail)
 {
@@ -119,6 +125,9 @@ void walk(int fd)
                 }
             }
         }
+        if (wholeListings && got + kLargestRecord <= static_cast<long>(sizeof buffer)) {
+            break;
+        }
     }
     path.resize(length);
     ancestors.pop_back();
@@ -142,6 +151,10 @@ int main(int argc, char** argv)
     for (int i = 3; i < argc; ++i) {
         const int fd = open(argv[i], O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd >= 0) {
+            struct statfs fs {};
+            const long type = fstatfs(fd, &fs) == 0 ? static_cast<long>(fs.f_type) : 0;
+            wholeListings = type == 0xEF53 || type == 0x01021994 || type == 0x58465342 ||
+                            type == 0x9123683E; // ext4, tmpfs, xfs, btrfs
             path = argv[i];
             walk(fd);
             close(fd);

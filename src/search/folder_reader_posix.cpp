@@ -2,10 +2,12 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstddef>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace vandrel::detail {
@@ -86,8 +88,6 @@ int openLongPath(const std::string& path, int flags)
     return fd;
 }
 
-} // namespace
-
 // Opening a folder by its full path makes the kernel walk every component again. The reader keeps
 // one more descriptor, the anchor: the last listed folder that has subfolders, so its children
 // are opened relative to it. Paths too long for the kernel are opened relative to an anchor on
@@ -159,6 +159,28 @@ private:
     std::string path_;
 };
 
+// Local file systems whose listing fills the caller's buffer until the folder ends, so a read that
+// leaves room for the longest entry was the last one. On these the reader skips the extra
+// getdents64 call that would only report the end (one call in two, in typical trees).
+bool fillsBufferToTheEnd(int fd)
+{
+    constexpr long ext4 = 0xEF53;
+    constexpr long tmpfs = 0x01021994;
+    constexpr long xfs = 0x58465342;
+    constexpr long btrfs = 0x9123683E;
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) != 0) {
+        return false;
+    }
+    const long type = static_cast<long>(fs.f_type);
+    return type == ext4 || type == tmpfs || type == xfs || type == btrfs;
+}
+
+// The largest record getdents64 can return: header, a 255-byte name and its NUL, 8-aligned.
+constexpr long kLargestRecord = (offsetof(dirent64, d_name) + 256 + 7) / 8 * 8;
+
+} // namespace
+
 struct FolderReader::State {
     int fd = -1;
     ParentAnchor anchor;
@@ -168,6 +190,11 @@ struct FolderReader::State {
     std::unique_ptr<char[]> buffer = std::make_unique<char[]>(kBufferSize);
     long used = 0;
     long offset = 0;
+    bool lastRead = false;
+    // Whether the device of the open folder lists to the end in one filled buffer; asked once per
+    // device change, since folders of one device share the file system.
+    std::uint64_t device = ~std::uint64_t{0};
+    bool wholeListings = false;
 };
 
 FolderReader::FolderReader() : state_(std::make_unique<State>()) {}
@@ -196,8 +223,13 @@ std::error_code FolderReader::open(const NativeString& path)
     state_->fd = fd;
     state_->path = path;
     state_->key = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    if (state_->key.device != state_->device) {
+        state_->device = state_->key.device;
+        state_->wholeListings = fillsBufferToTheEnd(fd);
+    }
     state_->error.clear();
     state_->used = state_->offset = 0;
+    state_->lastRead = false;
     return {};
 }
 
@@ -211,6 +243,9 @@ bool FolderReader::next(NativeView& name, EntryKind& kind)
     State& s = *state_;
     for (;;) {
         if (s.offset >= s.used) {
+            if (s.lastRead) {
+                return false;
+            }
             const auto got = ::getdents64(s.fd, s.buffer.get(), kBufferSize);
             if (got <= 0) {
                 if (got < 0) {
@@ -220,6 +255,7 @@ bool FolderReader::next(NativeView& name, EntryKind& kind)
             }
             s.used = got;
             s.offset = 0;
+            s.lastRead = s.wholeListings && got + kLargestRecord <= static_cast<long>(kBufferSize);
         }
         const auto* entry = reinterpret_cast<const dirent64*>(s.buffer.get() + s.offset);
         s.offset += entry->d_reclen;

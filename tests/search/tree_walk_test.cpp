@@ -311,6 +311,25 @@ TEST(TreeWalk, SurvivesEntriesVanishingDuringTheWalk)
     churn.join();
 }
 
+// Folders whose listing needs several reads, on disk and in memory: none of their entries is lost.
+TEST(TreeWalk, LargeFoldersAreListedWhole)
+{
+    for (const auto& base : {fs::temp_directory_path(), testing::memoryBackedTemp()}) {
+        SCOPED_TRACE(base);
+        TempTree tree(base);
+        const std::string longName(200, 'n');
+        std::vector<std::string> expected;
+        for (int i = 0; i < 1500; ++i) {
+            expected.push_back(tree.file("r/" + longName + std::to_string(i) + ".pdf", kOld));
+        }
+
+        const auto result = searchFiles(Category::Documents, {tree / "r"}, kNow);
+
+        EXPECT_EQ(sorted(pathsOf(result)), sorted(expected));
+        EXPECT_EQ(result.stats.entries, 1500u);
+    }
+}
+
 TEST(TreeWalk, CancelledSearchStopsWithCancelledResult)
 {
     TempTree tree;
