@@ -1,14 +1,124 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Vandrel
 
 ScreenShell {
     id: view
     required property HomePageState page
 
-    Text {
-        anchors.centerIn: parent
-        text: qsTrId("vandrel")
-        font.pixelSize: 14
-        font.bold: true
+    barTrailing: Component {
+        LanguageDropdownButton { choices: view.page.languagePicker }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 8
+        spacing: 4
+
+        // Takes the height the other elements leave; shrinks to fit but never grows.
+        Image {
+            objectName: "productLogo"
+            source: "qrc:/assets/images/vandrel_logo.png"
+            fillMode: Image.PreserveAspectFit
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.maximumWidth: implicitWidth
+            Layout.maximumHeight: implicitHeight
+            Layout.alignment: Qt.AlignHCenter
+            mipmap: true
+        }
+        Text {
+            text: qsTrId("eco")
+            font.pixelSize: 14
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+        Text {
+            text: qsTrId("vandrel")
+            font.pixelSize: 14
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            Layout.fillWidth: true
+        }
+        Text {
+            text: "1999-9-QV00-KB000-ZZZ-000000001"
+            font.pixelSize: 12
+            horizontalAlignment: Text.AlignHCenter
+            Layout.fillWidth: true
+        }
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 6
+            Repeater {
+                model: ["tr", "lb", "fr", "pt", "ro"]
+                Image { required property string modelData; source: "qrc:/assets/images/" + modelData + ".png" }
+            }
+        }
+        Text {
+            objectName: "acknowledgement"
+            text: qsTrId("quorvel")
+            font.pixelSize: 8
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+
+        // The start button: a white disc with the pulsing round picture on it.
+        Rectangle {
+            objectName: "startButton"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 110
+            Layout.preferredHeight: 110
+            radius: 55
+            color: "white"
+
+            RoundPicture {
+                id: picture
+                anchors.centerIn: parent
+                source: "qrc:/assets/images/logo2.png"
+                diameter: 100
+
+                SequentialAnimation on scale {
+                    objectName: "pulse"
+                    running: view.page.onTop
+                    loops: Animation.Infinite
+                    NumberAnimation { from: 1.0; to: 1.2; duration: 800 }
+                    NumberAnimation { from: 1.2; to: 1.0; duration: 800 }
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: view.page.tap()
+            }
+        }
+
+        Image {
+            source: "qrc:/assets/images/partners.png"
+            Layout.preferredHeight: 100
+            Layout.preferredWidth: implicitHeight > 0 ? 100 * implicitWidth / implicitHeight : 0
+            Layout.alignment: Qt.AlignHCenter
+            fillMode: Image.PreserveAspectFit
+            mipmap: true
+        }
+
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 8
+            BrandButton { objectName: "twitterButton"; glyph: "twitter"; link: view.page.twitterUrl }
+            BrandButton { objectName: "instagramButton"; glyph: "instagram"; link: view.page.instagramUrl }
+        }
+    }
+
+    component BrandButton: ToolButton {
+        property string glyph
+        property url link
+        text: Icons.glyph(glyph)
+        font.family: Icons.brands
+        font.pixelSize: 22
+        Accessible.name: glyph
+        onClicked: view.page.launch(link)
     }
 }

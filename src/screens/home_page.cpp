@@ -1,7 +1,106 @@
 #include "screens/home_page.h"
 
+#include "app/app_context.h"
+#include "buttons/language_dropdown_button.h"
+#include "screens/scan_page.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
 namespace vandrel {
 
-HomePageState::HomePageState(AppContext& context) : PageState(context) {}
+Q_LOGGING_CATEGORY(lcHomePage, "vandrel.home")
+
+namespace {
+// The SDK level at which the start button asks for access to all files rather than storage.
+constexpr int allFilesSdkLevel = 33;
+} // namespace
+
+HomePageState::HomePageState(AppContext& context)
+    : PageState(context), m_languagePicker(new LanguageDropdownButtonState(
+                              context, context.localization.languages(), this)),
+      m_twitterUrl(context.links.twitter), m_instagramUrl(context.links.instagram),
+      m_instagramAppUrl(context.links.instagramApp)
+{
+}
+
+QCoro::Task<> HomePageState::handleTap()
+{
+    PlatformServices& platform = context().platform;
+    if (!platform.isAndroid()) {
+        navigateToScanPage();
+        co_return;
+    }
+
+    QPointer<HomePageState> self(this);
+    const int sdkLevel = co_await platform.deviceInfo->sdkLevel();
+    if (!self)
+        co_return;
+
+    // Built apart from the co_await: g++ 12 miscompiles braced initialisers inside it.
+    DialogRequest request;
+    request.title = accessTitle;
+    request.text = accessText;
+    request.buttons = {{QStringLiteral("Decline"), false, {}},
+                       {QStringLiteral("Accept"), true, {}}};
+    const std::optional<QVariant> answer = co_await context().prompts.ask(std::move(request));
+    if (!self || !answer || !answer->toBool())
+        co_return;
+
+    const Permission permission =
+        sdkLevel == allFilesSdkLevel ? Permission::ManageExternalStorage : Permission::Storage;
+    const PermissionStatus status = co_await platform.permissions->request(permission);
+    if (!self)
+        co_return;
+    if (status == PermissionStatus::Granted)
+        navigateToScanPage();
+    else
+        showSnackBar();
+}
+
+QCoro::Task<QString> HomePageState::launchUrl(QUrl link)
+{
+    UrlLauncher& launcher = *context().platform.urls;
+    // The links are copied so the flow can finish even if the page goes meanwhile.
+    const QUrl twitter = m_twitterUrl;
+    const QUrl instagram = m_instagramUrl;
+    const QUrl instagramApp = m_instagramAppUrl;
+
+    if (co_await launcher.canOpen(link)) {
+        co_await launcher.open(link);
+        co_return QString();
+    }
+    if (link.host() == twitter.host()) {
+        co_await launcher.open(twitter);
+        co_return QString();
+    }
+    if (link.host() == instagram.host()) {
+        co_await launcher.open(instagramApp);
+        co_return QString();
+    }
+    const QString failure = launchFailure + link.toString();
+    qCWarning(lcHomePage).noquote() << failure;
+    co_return failure;
+}
+
+void HomePageState::tap()
+{
+    handleTap();
+}
+
+void HomePageState::launch(const QUrl& link)
+{
+    launchUrl(link);
+}
+
+void HomePageState::navigateToScanPage()
+{
+    context().navigator.push(std::make_unique<ScanPageState>(context(), false));
+}
+
+void HomePageState::showSnackBar()
+{
+    context().prompts.showSnackBar(noAccessText);
+}
 
 } // namespace vandrel

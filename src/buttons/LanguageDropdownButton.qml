@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls
+import Vandrel
+
+// The language picker: each language as its flag above its upper-case code.
+ComboBox {
+    id: picker
+    required property LanguageDropdownButtonState choices
+
+    objectName: "languagePicker"
+    model: choices.items
+    textRole: "label"
+    valueRole: "value"
+    currentIndex: choices.selectedIndex
+    implicitWidth: 64
+    implicitHeight: 48
+    flat: true
+
+    contentItem: LanguageItem {
+        entry: picker.choices.items[Math.max(0, picker.currentIndex)]
+    }
+
+    delegate: ItemDelegate {
+        required property var modelData
+        required property int index
+        width: picker.width
+        height: 48
+        highlighted: picker.highlightedIndex === index
+        contentItem: LanguageItem { entry: modelData }
+    }
+
+    onActivated: index => choices.pick(choices.locales[index])
+
+    // The store is read only after the first frame, which shows the default language.
+    Component.onCompleted: Qt.callLater(choices.readStoredLocale)
+
+    component LanguageItem: Column {
+        required property var entry
+        spacing: 1
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            source: entry.flag
+            width: 25
+            height: 25
+            fillMode: Image.PreserveAspectFit
+            mipmap: true
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: entry.label
+            font.pixelSize: 12
+        }
+    }
+}

@@ -1,0 +1,69 @@
+#include "buttons/language_dropdown_button.h"
+
+#include "app/app_context.h"
+
+namespace vandrel {
+
+LanguageDropdownButtonState::LanguageDropdownButtonState(AppContext& context, QStringList locales,
+                                                         QObject* parent)
+    : QObject(parent), m_context(context), m_locales(std::move(locales))
+{
+}
+
+QVariantList LanguageDropdownButtonState::items() const
+{
+    QVariantList list;
+    for (const QString& language : m_locales)
+        list.append(QVariantMap{
+            {QStringLiteral("value"), language},
+            {QStringLiteral("flag"), flagUrl(language)},
+            {QStringLiteral("label"), codeLabel(language)},
+        });
+    return list;
+}
+
+QString LanguageDropdownButtonState::flagUrl(const QString& language)
+{
+    return QStringLiteral("qrc:/assets/images/") + language + QStringLiteral(".png");
+}
+
+QString LanguageDropdownButtonState::codeLabel(const QString& language)
+{
+    return language.section(QLatin1Char('_'), 0, 0).toUpper();
+}
+
+void LanguageDropdownButtonState::readStoredLocale()
+{
+    if (m_prefs)
+        return;
+    m_prefs = m_context.platform.preferences;
+    const std::optional<QString> stored = m_prefs->read(Localization::storeKey);
+    // A stored text that is none of the offered languages could not be shown: keep the default.
+    if (stored && m_locales.contains(*stored))
+        setSelectedLocale(*stored);
+}
+
+void LanguageDropdownButtonState::pick(const QString& language)
+{
+    if (!m_locales.contains(language))
+        return;
+    setSelectedLocale(language);
+    m_context.localization.changeLanguage(language);
+    saveLocale(language);
+}
+
+void LanguageDropdownButtonState::setSelectedLocale(const QString& language)
+{
+    if (m_selectedLocale == language)
+        return;
+    m_selectedLocale = language;
+    emit selectedLocaleChanged();
+}
+
+void LanguageDropdownButtonState::saveLocale(const QString& language)
+{
+    if (m_prefs)
+        m_prefs->write(Localization::storeKey, language);
+}
+
+} // namespace vandrel

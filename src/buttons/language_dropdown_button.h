@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace vandrel {
+
+class AppContext;
+class PreferenceStore;
+
+// The language picker of the home page's top bar: shows the selected language as its flag with
+// the upper-case code, switches the app's language on a pick and stores the choice.
+class LanguageDropdownButtonState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the home page")
+    Q_PROPERTY(QStringList locales READ locales CONSTANT)
+    Q_PROPERTY(QVariantList items READ items CONSTANT)
+    Q_PROPERTY(QString selectedLocale READ selectedLocale NOTIFY selectedLocaleChanged)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedLocaleChanged)
+
+public:
+    LanguageDropdownButtonState(AppContext& context, QStringList locales,
+                                QObject* parent = nullptr);
+
+    // Called once after the first frame: takes the store and shows the stored language.
+    Q_INVOKABLE void readStoredLocale();
+    // The user picked `language` from the opened list.
+    Q_INVOKABLE void pick(const QString& language);
+
+    QStringList locales() const { return m_locales; }
+    // One entry per language: {value, flag (image URL), label (upper-case code)}.
+    QVariantList items() const;
+    QString selectedLocale() const { return m_selectedLocale; }
+    int selectedIndex() const { return static_cast<int>(m_locales.indexOf(m_selectedLocale)); }
+    bool storeAnswered() const { return m_prefs != nullptr; }
+
+    static QString flagUrl(const QString& language);
+    static QString codeLabel(const QString& language);
+
+signals:
+    void selectedLocaleChanged();
+
+private:
+    void setSelectedLocale(const QString& language);
+    void saveLocale(const QString& language);
+
+    AppContext& m_context;
+    const QStringList m_locales;
+    QString m_selectedLocale = QStringLiteral("en");
+    // Unset until the store has answered; picks made before that leave storing to the
+    // localisation.
+    PreferenceStore* m_prefs = nullptr;
+};
+
+} // namespace vandrel

@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vandrel
+
+ScreenShell {
+    id: view
+    required property ScanPageState page
+
+    barLeading: Component {
+        ToolButton {
+            objectName: "backArrow"
+            text: Icons.glyph("arrow_back")
+            font.family: Icons.material
+            font.pixelSize: 24
+            palette.buttonText: "black"
+            Accessible.name: "back"
+            onClicked: view.page.openHomePage()
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Text {
+            text: qsTrId("vandrel")
+            font.pixelSize: 32
+            Layout.alignment: Qt.AlignHCenter
+        }
+
+        Item {
+            id: pictureArea
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            AnimatedImage {
+                objectName: "scanPicture"
+                anchors.fill: parent
+                source: "qrc:/" + view.page.imagePath
+                fillMode: Image.PreserveAspectCrop
+                clip: true
+                playing: view.page.onTop
+            }
+
+            Button {
+                id: scanButton
+                objectName: "scanButton"
+                width: 200
+                height: 36
+                // Centred (the picture spans the screen's width), 10% of the screen height above
+                // the picture's bottom.
+                x: (pictureArea.width - width) / 2
+                y: pictureArea.height - height - 0.1 * view.height
+                onClicked: view.page.onButtonPressed()
+
+                background: Rectangle {
+                    radius: height / 2
+                    color: scanButton.down ? Theme.darkGreen : Theme.green
+                }
+                contentItem: Text {
+                    objectName: "scanLabel"
+                    text: view.page.buttonText
+                    color: "white"
+                    font.pixelSize: 24
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
+                    wrapMode: Text.NoWrap
+                    maximumLineCount: 1
+                    elide: Text.ElideNone
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+        }
+    }
+}

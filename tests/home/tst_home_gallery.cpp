@@ -1,0 +1,54 @@
+#include "home_views.h"
+#include "test_app.h"
+
+#include "screens/home_page.h"
+#include "screens/scan_page.h"
+
+#include <QFileInfo>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace vandrel;
+using namespace vandrel::testing;
+
+// Renders the home page, its access dialog and the scan page in English and Arabic.
+class HomeGalleryTest : public QObject {
+    Q_OBJECT
+
+    static void verifyShot(const QString& path)
+    {
+        QVERIFY2(!path.isEmpty(), "the window could not be saved");
+        QVERIFY(QFileInfo(path).size() > 0);
+    }
+
+private slots:
+    void shots_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("ar") << "ar";
+    }
+
+    void shots()
+    {
+        QFETCH(QString, language);
+        TestApp app({.os = OsKind::Android, .storedLanguage = language, .sdk = 33});
+        QQuickWindow* window = app.showWindow();
+        QVERIFY(window);
+        QTest::qWait(300); // images decoded, the picker has read the store
+        verifyShot(saveGalleryShot(window, QStringLiteral("home_page"), language));
+
+        app.navigator().topAs<HomePageState>()->tap();
+        QTRY_VERIFY(app.lastDialog() >= 0);
+        QTest::qWait(300);
+        verifyShot(saveGalleryShot(window, QStringLiteral("access_dialog"), language));
+        app.prompts().answer(app.lastDialog(), true);
+        QTRY_VERIFY(app.navigator().topAs<ScanPageState>());
+        QTest::qWait(300);
+        verifyShot(saveGalleryShot(window, QStringLiteral("scan_page"), language));
+    }
+};
+
+QTEST_MAIN(HomeGalleryTest)
+#include "tst_home_gallery.moc"

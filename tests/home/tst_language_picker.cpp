@@ -1,0 +1,187 @@
+#include "home_views.h"
+#include "test_app.h"
+
+#include "buttons/language_dropdown_button.h"
+#include "screens/home_page.h"
+#include "screens/scan_page.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace vandrel;
+using namespace vandrel::testing;
+
+namespace {
+
+using Writes = QList<QPair<QString, QString>>;
+
+LanguageDropdownButtonState* pickerOf(TestApp& app)
+{
+    auto* home = app.navigator().topAs<HomePageState>();
+    return home ? home->languagePicker() : nullptr;
+}
+
+void collectItems(QQuickItem* root, const QString& name, QList<QQuickItem*>& found)
+{
+    if (!root)
+        return;
+    if (root->objectName() == name)
+        found.append(root);
+    for (QQuickItem* child : root->childItems())
+        collectItems(child, name, found);
+}
+
+} // namespace
+
+class LanguagePickerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void itemsShowFlagAndCode()
+    {
+        TestApp app;
+        const QVariantList items = pickerOf(app)->items();
+        QCOMPARE(items.size(), 6);
+        const QStringList codes{"en", "tr", "fr", "pt", "ro", "ar"};
+        for (int i = 0; i < 6; ++i) {
+            const QVariantMap item = items[i].toMap();
+            QCOMPARE(item.value("value").toString(), codes[i]);
+            QCOMPARE(item.value("flag").toString(), "qrc:/assets/images/" + codes[i] + ".png");
+            QCOMPARE(item.value("label").toString(), codes[i].toUpper());
+            QVERIFY(QFile::exists(item.value("flag").toString().mid(3)));
+        }
+        QCOMPARE(LanguageDropdownButtonState::codeLabel("pt_BR"), QStringLiteral("PT"));
+    }
+
+    // The first frame shows English whatever is stored; the stored language once the store
+    // answered.
+    void showsTheStoredLanguageAfterTheStoreAnswered_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("stored"); // empty: nothing stored
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("stored ro") << "en_US"
+                                   << "ro"
+                                   << "ro";
+        QTest::newRow("nothing stored, French device") << "fr_FR"
+                                                       << ""
+                                                       << "en";
+        QTest::newRow("garbage stored") << "tr_TR"
+                                        << "../../etc/passwd"
+                                        << "en";
+        QTest::newRow("country code stored") << "en_US"
+                                             << "pt_BR"
+                                             << "en";
+    }
+
+    void showsTheStoredLanguageAfterTheStoreAnswered()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        TestAppOptions options{.deviceLocale = device};
+        if (!stored.isEmpty())
+            options.storedLanguage = stored;
+        TestApp app(options);
+        LanguageDropdownButtonState* picker = pickerOf(app);
+        QCOMPARE(picker->selectedLocale(), QStringLiteral("en"));
+        QVERIFY(!picker->storeAnswered());
+        picker->readStoredLocale();
+        QVERIFY(picker->storeAnswered());
+        QCOMPARE(picker->selectedLocale(), shown);
+        QCOMPARE(picker->selectedIndex(), picker->locales().indexOf(shown));
+    }
+
+    void pickChangesLanguageAndStores_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("storeAnswered");
+        QTest::addColumn<QString>("pick");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<Writes>("writes");
+        QTest::addColumn<int>("loads");
+
+        const auto locale = [](const char* value) {
+            return QPair<QString, QString>{QStringLiteral("locale"), QString::fromLatin1(value)};
+        };
+        // The localisation stores the change, then the picker writes the same value again.
+        QTest::newRow("pick ar") << "en" << true << "ar"
+                                 << "ar" << Writes{locale("ar"), locale("ar")} << 1;
+        // Before the store answered the picker leaves storing to the localisation.
+        QTest::newRow("pick before the store answered") << "en" << false << "ro"
+                                                        << "ro" << Writes{locale("ro")} << 1;
+        // The current language again: nothing is reloaded, only the picker's own write.
+        QTest::newRow("pick the current language") << "fr" << true << "fr"
+                                                   << "fr" << Writes{locale("fr")} << 0;
+        QTest::newRow("current language before the store answered") << "fr" << false << "fr"
+                                                                    << "fr" << Writes{} << 0;
+        QTest::newRow("a language not offered") << "en" << true << "de"
+                                                << "en" << Writes{} << 0;
+    }
+
+    void pickChangesLanguageAndStores()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, storeAnswered);
+        QFETCH(QString, pick);
+        QFETCH(QString, language);
+        QFETCH(Writes, writes);
+        QFETCH(int, loads);
+
+        TestApp app({.storedLanguage = stored});
+        LanguageDropdownButtonState* picker = pickerOf(app);
+        if (storeAnswered)
+            picker->readStoredLocale();
+        const int loadsBefore = app.localization().catalogueLoads();
+        app.preferences.writes.clear();
+
+        picker->pick(pick);
+
+        QCOMPARE(app.localization().language(), language);
+        QCOMPARE(picker->selectedLocale(), language);
+        QCOMPARE(app.preferences.writes, writes);
+        QCOMPARE(app.localization().catalogueLoads() - loadsBefore, loads);
+    }
+
+    // In the window: the picker reads the store after the first frame, and a pick switches the
+    // emblem of every framed page on the stack, those beneath included.
+    void pickInTheWindowReachesEveryFramedPage()
+    {
+        TestApp app({.os = OsKind::Windows, .storedLanguage = QStringLiteral("ar")});
+        QQuickWindow* window = app.showWindow();
+        QVERIFY(window);
+        auto* firstHome = app.navigator().topAs<HomePageState>();
+        QTRY_COMPARE(firstHome->languagePicker()->selectedLocale(), QStringLiteral("ar"));
+        QQuickItem* combo = findItem(currentView(app.window()), QStringLiteral("languagePicker"));
+        QVERIFY(combo);
+        QCOMPARE(combo->property("currentIndex").toInt(), 5);
+
+        firstHome->tap();
+        QTRY_VERIFY(app.navigator().topAs<ScanPageState>());
+        app.navigator().topAs<ScanPageState>()->openHomePage();
+        QCOMPARE(app.navigator().depth(), 3);
+        QTRY_VERIFY(findItem(currentView(app.window()), QStringLiteral("languagePicker")));
+        combo = findItem(currentView(app.window()), QStringLiteral("languagePicker"));
+        QTRY_COMPARE(combo->property("currentIndex").toInt(), 5);
+
+        QList<QQuickItem*> emblems;
+        collectItems(window->contentItem(), QStringLiteral("emblem"), emblems);
+        QCOMPARE(emblems.size(), 3);
+        for (QQuickItem* emblem : emblems)
+            QCOMPARE(emblem->property("source").toUrl().toString(),
+                     QStringLiteral("qrc:/assets/images/ar_yildiz.png"));
+
+        // As if the user chose the fifth entry (Romanian) of the opened list.
+        QVERIFY(QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, 4)));
+        QCOMPARE(app.localization().language(), QStringLiteral("ro"));
+        QCOMPARE(app.preferences.values.value("locale"), QStringLiteral("ro"));
+        QCOMPARE(combo->property("currentIndex").toInt(), 4);
+        for (QQuickItem* emblem : emblems)
+            QTRY_COMPARE(emblem->property("source").toUrl().toString(),
+                         QStringLiteral("qrc:/assets/images/ro_yildiz.png"));
+    }
+};
+
+QTEST_MAIN(LanguagePickerTest)
+#include "tst_language_picker.moc"
