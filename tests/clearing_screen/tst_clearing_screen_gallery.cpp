@@ -13,11 +13,28 @@ using namespace vandrel::testing;
 
 namespace {
 
-// Whether the window's StackView shows `page` and has finished moving to it.
+QQuickItem* findStack(QQuickItem* item)
+{
+    if (!item || QByteArray(item->metaObject()->className()).contains("StackView"))
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findStack(child))
+            return found;
+    return nullptr;
+}
+
+// The view the window's StackView shows now.
+QQuickItem* shownView(TestApp& app)
+{
+    QQuickItem* stack = findStack(app.window()->contentItem());
+    return stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
+}
+
+// Whether the StackView shows `page` and has finished moving to it.
 bool settledOn(TestApp& app, PageState* page)
 {
-    QQuickItem* stack = app.window()->contentItem()->childItems().value(0);
-    QQuickItem* view = app.topView();
+    QQuickItem* stack = findStack(app.window()->contentItem());
+    QQuickItem* view = shownView(app);
     return stack && view && !stack->property("busy").toBool() &&
            view->property("page").value<PageState*>() == page;
 }
@@ -65,7 +82,7 @@ private slots:
 
         // The green CLEAR of the layout starts a run: its dialog is answered "No", which leaves
         // the failure toast.
-        QQuickItem* clearButton = findItem(app.topView(), QStringLiteral("clearButton"));
+        QQuickItem* clearButton = findItem(shownView(app), QStringLiteral("clearButton"));
         QVERIFY(clearButton);
         click(window, clearButton);
         QVERIFY(waitFor([&] { return !user.toasts.isEmpty(); }));
@@ -81,7 +98,7 @@ private slots:
         app.prompts().hideBusy();
 
         // The faint Back closes this screen.
-        QQuickItem* backButton = findItem(app.topView(), QStringLiteral("backButton"));
+        QQuickItem* backButton = findItem(shownView(app), QStringLiteral("backButton"));
         QVERIFY(backButton);
         QTest::qWait(100);
         click(window, backButton);
