@@ -1,5 +1,7 @@
 #include "app/navigator.h"
 
+#include <QQmlEngine>
+
 namespace vandrel {
 
 Navigator::~Navigator()
@@ -12,6 +14,8 @@ Navigator::~Navigator()
 void Navigator::push(std::unique_ptr<PageState> page)
 {
     PageState* raw = page.get();
+    // The stack owns its pages: a page handed to QML through pageAt() must not be collected.
+    QQmlEngine::setObjectOwnership(raw, QQmlEngine::CppOwnership);
     m_pages.push_back(std::move(page));
     topChanged();
     emit pushed(raw);
@@ -26,6 +30,7 @@ void Navigator::replace(std::unique_ptr<PageState> page)
         return;
     }
     PageState* raw = page.get();
+    QQmlEngine::setObjectOwnership(raw, QQmlEngine::CppOwnership);
     retire(std::exchange(m_pages.back(), std::move(page)));
     topChanged();
     emit replaced(raw);

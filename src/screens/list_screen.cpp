@@ -147,13 +147,19 @@ std::vector<FoundFile> ListScreenState::selectedFiles() const
     return m_selected.picked(m_files);
 }
 
+std::array<std::vector<FoundFile>, 4> ListScreenState::handOver() const
+{
+    std::array<std::vector<FoundFile>, 4> lists;
+    lists.at(static_cast<std::size_t>(m_info.handOver)) = selectedFiles();
+    return lists;
+}
+
 void ListScreenState::clearSelected()
 {
     if (selectedCount() == 0) {
         return;
     }
-    std::array<std::vector<FoundFile>, 4> lists; // audios, photos, videos, documents
-    lists.at(static_cast<std::size_t>(m_info.handOver)) = selectedFiles();
+    auto lists = handOver();
     context().navigator.push(
         std::make_unique<ThirdPageClearState>(context(), std::move(lists[0]), std::move(lists[1]),
                                               std::move(lists[2]), std::move(lists[3])));
@@ -211,8 +217,14 @@ QCoro::Task<> ListScreenState::runSearch()
         setResult({});
         co_return;
     }
-    SearchResult result = co_await service->start(m_info.category, m_cancel);
-    if (!self || result.cancelled) {
+    const QFuture<SearchResult> future = service->start(m_info.category, m_cancel);
+    // Waited on as a plain future: one that was abandoned without a result must not be read.
+    co_await QFuture<void>(future);
+    if (!self || future.isCanceled() || future.resultCount() == 0) {
+        co_return;
+    }
+    SearchResult result = future.result();
+    if (result.cancelled) {
         co_return;
     }
     if (ruleFor(m_info.category).logsAccessDenied) {

@@ -9,6 +9,7 @@
 #include <QCoroTask>
 #include <QStringList>
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <vector>
@@ -103,6 +104,9 @@ public:
     Q_INVOKABLE void clearSelected();
     // The ticked files in result order.
     std::vector<FoundFile> selectedFiles() const;
+    // The clearing screen's four lists (audios, photos, videos, documents): the ticked files in
+    // this member's list, the other three empty.
+    std::array<std::vector<FoundFile>, 4> handOver() const;
 
     // Grid arithmetic for the view, from the width inside the padding.
     Q_INVOKABLE int columns(qreal innerWidth) const;

@@ -1,0 +1,114 @@
+#include "list_fixture.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "app/page_state.h"
+
+#include <chrono>
+#include <utime.h>
+
+namespace vandrel::testing {
+
+namespace {
+
+QQuickItem* findView(QQuickItem* item, const PageState* page)
+{
+    if (!item) {
+        return nullptr;
+    }
+    if (item->property("page").value<QObject*>() == page) {
+        return item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findView(child, page)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QQuickItem* viewOf(QQuickWindow* window, const PageState* page)
+{
+    return window && page ? findView(window->contentItem(), page) : nullptr;
+}
+
+FixtureTree::FixtureTree() = default;
+
+QString FixtureTree::write(const QString& relative, const QByteArray& bytes, int ageDays)
+{
+    const QString path = QDir(m_dir.path()).filePath(relative);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(bytes);
+    }
+    file.close();
+    age(relative, ageDays);
+    return path;
+}
+
+void FixtureTree::age(const QString& relative, int ageDays)
+{
+    const auto when = std::chrono::system_clock::now() - std::chrono::hours(24) * ageDays;
+    const auto seconds = std::chrono::system_clock::to_time_t(when);
+    const utimbuf times{seconds, seconds};
+    ::utime(QFile::encodeName(QDir(m_dir.path()).filePath(relative)).constData(), &times);
+}
+
+QByteArray jpegBytes(QSize size, const QColor& colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 80);
+    return bytes;
+}
+
+QByteArray withExifOrientation(const QByteArray& jpeg, quint16 orientation)
+{
+    // APP1 "Exif" segment with one big-endian IFD entry: tag 0x0112, SHORT, count 1.
+    QByteArray tiff("MM\x00\x2a\x00\x00\x00\x08", 8);
+    tiff += QByteArray("\x00\x01", 2);
+    tiff += QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01", 8);
+    tiff += char(orientation >> 8);
+    tiff += char(orientation & 0xff);
+    tiff += QByteArray("\x00\x00", 2);
+    tiff += QByteArray("\x00\x00\x00\x00", 4);
+    const QByteArray payload = QByteArray("Exif\x00\x00", 6) + tiff;
+    const quint16 length = quint16(payload.size() + 2);
+    QByteArray segment("\xff\xe1", 2);
+    segment += char(length >> 8);
+    segment += char(length & 0xff);
+    segment += payload;
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
+QFuture<SearchResult>
+PendingSearchService::start(Category category, std::shared_ptr<std::atomic<bool>> cancelFlag) const
+{
+    ++starts;
+    lastCategory = category;
+    cancel = std::move(cancelFlag);
+    m_promise = std::make_shared<QPromise<SearchResult>>();
+    m_promise->start();
+    return m_promise->future();
+}
+
+void PendingSearchService::finish(SearchResult result) const
+{
+    m_promise->addResult(std::move(result));
+    m_promise->finish();
+}
+
+} // namespace vandrel::testing

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/file_search_service.h"
+
+#include <QByteArray>
+#include <QPromise>
+#include <QSize>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <memory>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace vandrel {
+class PageState;
+}
+
+namespace vandrel::testing {
+
+// The view item that draws `page` in the window, or null.
+QQuickItem* viewOf(QQuickWindow* window, const PageState* page);
+
+// A small folder tree for one test; files get a chosen age so the age tests pass or fail.
+class FixtureTree {
+public:
+    FixtureTree();
+    QString root() const { return m_dir.path(); }
+    std::filesystem::path native() const { return nativePath(m_dir.path()); }
+    // Writes `bytes` to root/relative (folders made as needed), last modified `ageDays` ago.
+    QString write(const QString& relative, const QByteArray& bytes, int ageDays = 200);
+    void age(const QString& relative, int ageDays);
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A JPEG of the given size (flat colour), encoded by Qt.
+QByteArray jpegBytes(QSize size, const QColor& colour);
+// The same picture with an EXIF orientation tag (6: turn 90 degrees clockwise to view).
+QByteArray withExifOrientation(const QByteArray& jpeg, quint16 orientation);
+
+// A search that never ends by itself: the test finishes it (or watches it being cancelled).
+class PendingSearchService : public FileSearchService {
+public:
+    std::vector<std::filesystem::path> roots(Category) const override { return {}; }
+    std::chrono::system_clock::time_point now() const override { return {}; }
+    QFuture<SearchResult> start(Category category,
+                                std::shared_ptr<std::atomic<bool>> cancel) const override;
+    void finish(SearchResult result) const;
+
+    mutable int starts = 0;
+    mutable Category lastCategory{};
+    mutable std::shared_ptr<std::atomic<bool>> cancel;
+
+private:
+    mutable std::shared_ptr<QPromise<SearchResult>> m_promise;
+};
+
+} // namespace vandrel::testing

@@ -1,0 +1,368 @@
+#include "list_fixture.h"
+#include "test_app.h"
+
+#include "screens/list_screen.h"
+#include "screens/third_screen_clear.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace vandrel;
+using namespace vandrel::testing;
+
+Q_DECLARE_METATYPE(vandrel::ListMember)
+Q_DECLARE_METATYPE(vandrel::OsKind)
+Q_DECLARE_METATYPE(vandrel::Permission)
+
+namespace {
+
+std::vector<std::filesystem::path> pathsOf(const std::vector<FoundFile>& files)
+{
+    std::vector<std::filesystem::path> out;
+    for (const FoundFile& file : files) {
+        out.push_back(file.path);
+    }
+    return out;
+}
+
+ListScreenState* pushList(TestApp& app, ListMember member)
+{
+    app.navigator().push(makeListScreen(app.context(), member));
+    return app.navigator().topAs<ListScreenState>();
+}
+
+} // namespace
+
+class ListScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void membersTable_data()
+    {
+        QTest::addColumn<ListMember>("member");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QList<int>>("emsp");
+        QTest::addColumn<bool>("photo");
+        QTest::addColumn<int>("handOver");
+        using M = ListMember;
+        const int audios = 0, photos = 1, videos = 2, documents = 3;
+        QTest::newRow("UnusedPhotosScreen")
+            << M::UnusedPhotosScreen << "photo"
+            << "No unused photos found." << QList{150, 8, 8, 8} << true << photos;
+        QTest::newRow("UnusedVideosScreen")
+            << M::UnusedVideosScreen << "video"
+            << "No unused videos found." << QList{150, 0, 10, 8} << false << videos;
+        QTest::newRow("UnusedAudiosScreen")
+            << M::UnusedAudiosScreen << "audio"
+            << "No unused audios found." << QList{150, 8, 8, 8} << false << audios;
+        QTest::newRow("UnusedFilesScreen")
+            << M::UnusedFilesScreen << "document"
+            << "No unused documents found." << QList{150, 8, 8, 8} << false << documents;
+        QTest::newRow("InstalledAppsScreen")
+            << M::InstalledAppsScreen << "apk_archives"
+            << "No unused documents found." << QList{150, 8, 8, 8} << false << documents;
+        QTest::newRow("InstalledAppsScreenBig") << M::InstalledAppsScreenBig << "apk_archives"
+                                                << "No videos larger than 200 MB were found"
+                                                << QList{150, 8, 8, 8} << false << documents;
+        QTest::newRow("BigFilesScreen") << M::BigFilesScreen << "document"
+                                        << "No files larger than 200 MB were found"
+                                        << QList{200, 8, 8, 12} << false << documents;
+        QTest::newRow("BigFVideosScreen") << M::BigFVideosScreen << "video"
+                                          << "No videos larger than 200 MB were found."
+                                          << QList{150, 0, 10, 8} << false << videos;
+    }
+
+    void membersTable()
+    {
+        QFETCH(ListMember, member);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        QFETCH(QList<int>, emsp);
+        QFETCH(bool, photo);
+        QFETCH(int, handOver);
+        TestApp app;
+        auto screen = makeListScreen(app.context(), member);
+        QCOMPARE(screen->memberName(), QString::fromLatin1(QTest::currentDataTag()));
+        QCOMPARE(screen->titleKey(), title);
+        QCOMPARE(screen->noResultMessage(), message);
+        QCOMPARE(
+            (QList{screen->widestTile(), screen->rowGap(), screen->columnGap(), screen->padding()}),
+            emsp);
+        QCOMPARE(screen->photoTiles(), photo);
+        QCOMPARE(int(screen->info().handOver), handOver);
+        QCOMPARE(screen->twoLineClear(), member == ListMember::UnusedAudiosScreen);
+        // A new screen: spinner, nothing ticked.
+        QVERIFY(screen->isLoading());
+        QCOMPARE(screen->selectedCount(), 0);
+    }
+
+    void gridColumns_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("widest");
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<double>("tile");
+        QTest::newRow("phone, photos") << 404.0 << 150 << 8 << 3 << (404.0 - 16) / 3;
+        QTest::newRow("phone, big files") << 396.0 << 200 << 8 << 2 << 194.0;
+        QTest::newRow("exactly one cell") << 158.0 << 150 << 8 << 1 << 158.0;
+        QTest::newRow("just over one cell") << 158.5 << 150 << 8 << 2 << 75.25;
+        QTest::newRow("narrow") << 40.0 << 150 << 10 << 1 << 40.0;
+        QTest::newRow("no width") << 0.0 << 150 << 10 << 1 << 0.0;
+        QTest::newRow("desktop, videos") << 1904.0 << 150 << 10 << 12 << (1904.0 - 110) / 12;
+    }
+
+    void gridColumns()
+    {
+        QFETCH(double, width);
+        QFETCH(int, widest);
+        QFETCH(int, gap);
+        QFETCH(int, columns);
+        QFETCH(double, tile);
+        QCOMPARE(vandrel::gridColumns(width, widest, gap), columns);
+        QCOMPARE(gridTileSize(width, widest, gap), tile);
+    }
+
+    // The screen shows exactly what the search core finds, in its order, and ticks hand over
+    // native paths and identities in result order.
+    void realSearchFeedsTheListAndHandsOverInResultOrder()
+    {
+        FixtureTree tree;
+        for (int i = 0; i < 12; ++i) {
+            tree.write(QStringLiteral("Downloads/sub%1/report%2.pdf").arg(i % 3).arg(i), "x", 200);
+        }
+        tree.write(QStringLiteral("Downloads/fresh.pdf"), "x", 10);
+        tree.write(QStringLiteral("Downloads/notes.txt"), "x", 400);
+        const auto now = std::chrono::system_clock::now();
+        FixedFileSearchService search({tree.native() / "Downloads"}, now);
+        const SearchResult expected =
+            searchFiles(Category::Documents, {tree.native() / "Downloads"}, now);
+        QCOMPARE(expected.files.size(), std::size_t(12));
+
+        TestApp app;
+        app.context().search = &search;
+        auto owned = makeListScreen(app.context(), ListMember::UnusedFilesScreen);
+        ListScreenState* screen = owned.get();
+        QSignalSpy finished(screen, &ListScreenState::searchFinished);
+        app.navigator().push(std::move(owned));
+        QVERIFY(finished.count() == 1 || finished.wait(5000));
+        QVERIFY(!screen->isLoading());
+        QCOMPARE(pathsOf(screen->files()), pathsOf(expected.files));
+        QCOMPARE(screen->filePaths().size(), 12);
+        QCOMPARE(screen->filePaths().at(0), displayText(expected.files[0].path));
+        QCOMPARE(screen->tiles()->rowCount(), 12);
+        // Documents: the caption is the full path.
+        QCOMPARE(screen->caption(3), screen->filePaths().at(3));
+
+        for (int i : {5, 2, 9, 7, 7}) {
+            screen->toggleSelection(i);
+        }
+        QCOMPARE(screen->selectedCount(), 3);
+        const auto lists = screen->handOver();
+        QVERIFY(lists[0].empty() && lists[1].empty() && lists[2].empty()); // audios, photos, videos
+        const auto& handed = lists[3];
+        QCOMPARE(handed.size(), std::size_t(3));
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::size_t from = std::array<std::size_t, 3>{2, 5, 9}[k];
+            QCOMPARE(handed[k].path, expected.files[from].path);
+            QVERIFY(handed[k].identity == expected.files[from].identity);
+        }
+        screen->clearSelected();
+        QVERIFY(app.navigator().topAs<ThirdPageClearState>());
+        // Back from the clearing screen: same result and ticks, no new search.
+        app.navigator().pop();
+        QCOMPARE(app.navigator().topAs<ListScreenState>(), screen);
+        QCOMPARE(screen->selectedCount(), 3);
+        QCOMPARE(finished.count(), 1);
+    }
+
+    void clearWithNothingTickedDoesNothing()
+    {
+        FixtureTree tree;
+        FixedFileSearchService search({tree.native()}, std::chrono::system_clock::now());
+        TestApp app;
+        app.context().search = &search;
+        ListScreenState* screen = pushList(app, ListMember::UnusedAudiosScreen);
+        QVERIFY(waitFor([&] { return !screen->isLoading(); }));
+        QVERIFY(screen->filePaths().isEmpty());
+        screen->toggleSelectAll();
+        QVERIFY(screen->selectAll());
+        QCOMPARE(screen->selectedCount(), 0);
+        const int depth = app.navigator().depth();
+        screen->clearSelected();
+        QCOMPARE(app.navigator().depth(), depth);
+    }
+
+    void selectAllWhileLoadingTicksTheResult()
+    {
+        PendingSearchService search;
+        TestApp app;
+        app.context().search = &search;
+        ListScreenState* screen = pushList(app, ListMember::UnusedVideosScreen);
+        QCOMPARE(search.starts, 1);
+        QCOMPARE(search.lastCategory, Category::Videos);
+        screen->toggleSelectAll();
+        SearchResult result;
+        for (int i = 0; i < 4; ++i) {
+            result.files.push_back(
+                {std::filesystem::path("/v/clip" + std::to_string(i) + ".mp4"), {}});
+        }
+        search.finish(std::move(result));
+        QVERIFY(waitFor([&] { return !screen->isLoading(); }));
+        QCOMPARE(screen->selectedCount(), 4);
+        QCOMPARE(screen->selectedFiles().size(), std::size_t(4));
+    }
+
+    // Leaving sets the cancel flag; a result that still arrives is dropped without harm.
+    void leavingCancelsAndDropsTheResult()
+    {
+        PendingSearchService search;
+        TestApp app;
+        app.context().search = &search;
+        QPointer<ListScreenState> screen = pushList(app, ListMember::UnusedPhotosScreen);
+        QVERIFY(search.cancel);
+        QVERIFY(!search.cancel->load());
+        QVERIFY(app.navigator().popPage(screen));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(screen.isNull());
+        QVERIFY(search.cancel->load());
+        SearchResult late;
+        late.files.push_back({"/p/late.jpg", {}});
+        search.finish(std::move(late));
+        QTest::qWait(20);
+        QCOMPARE(app.navigator().depth(), 1);
+    }
+
+    void storageAccessStep_data()
+    {
+        QTest::addColumn<OsKind>("os");
+        QTest::addColumn<int>("sdk");
+        QTest::addColumn<bool>("storageGranted");
+        QTest::addColumn<bool>("manageGranted");
+        QTest::addColumn<QList<Permission>>("requests");
+        QTest::addColumn<bool>("searches");
+        using P = Permission;
+        const QList<P> both{P::ManageExternalStorage, P::Storage};
+        QTest::newRow("android 33, all files granted")
+            << OsKind::Android << 33 << false << true << QList{P::ManageExternalStorage} << true;
+        QTest::newRow("android 33, all files refused")
+            << OsKind::Android << 33 << true << false << QList{P::ManageExternalStorage} << false;
+        QTest::newRow("android 30, storage decides (granted)")
+            << OsKind::Android << 30 << true << false << both << true;
+        QTest::newRow("android 30, storage decides (refused)")
+            << OsKind::Android << 30 << false << true << both << false;
+        QTest::newRow("windows goes on when refused")
+            << OsKind::Windows << 0 << false << false << both << true;
+        QTest::newRow("desktop granted") << OsKind::Other << 0 << true << true << both << true;
+        QTest::newRow("desktop refused") << OsKind::Other << 0 << false << true << both << false;
+    }
+
+    void storageAccessStep()
+    {
+        QFETCH(OsKind, os);
+        QFETCH(int, sdk);
+        QFETCH(bool, storageGranted);
+        QFETCH(bool, manageGranted);
+        QFETCH(QList<Permission>, requests);
+        QFETCH(bool, searches);
+        PendingSearchService search;
+        TestApp app({.os = os, .sdk = sdk});
+        app.context().search = &search;
+        const auto status = [](bool granted) {
+            return granted ? PermissionStatus::Granted : PermissionStatus::PermanentlyDenied;
+        };
+        app.permissions.answers[Permission::Storage] = status(storageGranted);
+        app.permissions.answers[Permission::ManageExternalStorage] = status(manageGranted);
+        QSignalSpy dialogs(&app.prompts(), &Prompts::dialogRequested);
+        ListScreenState* screen = pushList(app, ListMember::InstalledAppsScreenBig);
+        QVERIFY(waitFor([&] { return search.starts > 0 || dialogs.count() > 0; }));
+        QCOMPARE(app.permissions.requests, requests);
+        QCOMPARE(search.starts, searches ? 1 : 0);
+        if (!searches) {
+            const QVariantMap dialog = dialogs.first().at(1).toMap();
+            QCOMPARE(dialog.value("title").toString(), QStringLiteral("Permission Denied"));
+            QCOMPARE(dialog.value("text").toString(),
+                     QStringLiteral("Please grant permission to access external storage and "
+                                    "documents."));
+            app.prompts().answer(dialogs.first().at(0).toInt(), true);
+            QTest::qWait(10);
+            QVERIFY(screen->isLoading()); // the spinner stays
+        }
+    }
+
+    void mediaSearchesAskNoPermission()
+    {
+        PendingSearchService search;
+        TestApp app({.os = OsKind::Android, .sdk = 33});
+        app.context().search = &search;
+        pushList(app, ListMember::UnusedAudiosScreen);
+        QCOMPARE(search.starts, 1);
+        QVERIFY(app.permissions.requests.isEmpty());
+    }
+
+    void archivesLogFoldersTheyCannotList()
+    {
+        PendingSearchService search;
+        TestApp app;
+        app.context().search = &search;
+        ListScreenState* screen = pushList(app, ListMember::InstalledAppsScreen);
+        QVERIFY(waitFor([&] { return search.starts > 0; }));
+        SearchResult result;
+        result.stats.skipped.push_back({"/storage/emulated/0/Download/locked", {}});
+        QTest::ignoreMessage(QtDebugMsg, "Erişim izni yok: /storage/emulated/0/Download/locked");
+        search.finish(std::move(result));
+        QVERIFY(waitFor([&] { return !screen->isLoading(); }));
+    }
+
+    // Through the window: the spinner, then tiles whose taps tick and count.
+    void viewShowsSpinnerThenTiles()
+    {
+        PendingSearchService search;
+        TestApp app;
+        app.context().search = &search;
+        QVERIFY(app.showWindow());
+        ListScreenState* screen = pushList(app, ListMember::UnusedVideosScreen);
+        QVERIFY(waitFor([&] { return viewOf(app.window(), screen) != nullptr; }));
+        QQuickItem* view = viewOf(app.window(), screen);
+        QVERIFY(findItem(view, "spinner")->isVisible());
+        QVERIFY(!findItem(view, "clearButton")->isEnabled());
+        QCOMPARE(findItem(view, "clearLabel")->property("text").toString(),
+                 QStringLiteral("CLEAR (0) documents selected"));
+
+        SearchResult result;
+        for (int i = 0; i < 30; ++i) {
+            result.files.push_back(
+                {std::filesystem::path("/v/clip" + std::to_string(i) + ".mp4"), {}});
+        }
+        search.finish(std::move(result));
+        QVERIFY(waitFor([&] { return findItem(view, "tile1") != nullptr; }));
+        QVERIFY(!findItem(view, "spinner")->isVisible());
+        auto* grid = findItem(view, "tileGrid");
+        QCOMPARE(grid->property("columns").toInt(), 3);
+        // Lazily built: far fewer tiles than results exist at first.
+        QVERIFY(findItem(view, "tile29") == nullptr);
+
+        QQuickItem* tile = findItem(view, "tile1");
+        QTest::mouseClick(
+            app.window(), Qt::LeftButton, {},
+            tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2)).toPoint());
+        QVERIFY(waitFor([&] { return screen->selectedCount() == 1; }));
+        QVERIFY(screen->isSelected(1));
+        QVERIFY(findItem(view, "clearButton")->isEnabled());
+        QCOMPARE(findItem(view, "clearLabel")->property("text").toString(),
+                 QStringLiteral("CLEAR (1) documents selected"));
+
+        QQuickItem* back = findItem(view, "backButton");
+        QTest::mouseClick(
+            app.window(), Qt::LeftButton, {},
+            back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint());
+        QVERIFY(waitFor([&] { return app.navigator().depth() == 1; }));
+    }
+};
+
+QTEST_MAIN(ListScreenTest)
+#include "tst_list_screen.moc"

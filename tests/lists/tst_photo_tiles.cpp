@@ -1,0 +1,155 @@
+#include "list_fixture.h"
+#include "test_app.h"
+
+#include "screens/list_screen.h"
+#include "screens/photo_thumbnails.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <sys/stat.h>
+
+using namespace vandrel;
+using namespace vandrel::testing;
+
+namespace {
+
+// Decodes on a worker so a decode that blocks fails the test instead of hanging it.
+std::optional<QImage> decodeWithin(const QString& path, QSize box, int ms = 3000)
+{
+    QFuture<QImage> future =
+        QtConcurrent::run([p = nativePath(path), box] { return decodeThumbnail(p, box); });
+    QElapsedTimer timer;
+    timer.start();
+    while (!future.isFinished() && timer.elapsed() < ms) {
+        QTest::qWait(5);
+    }
+    if (!future.isFinished()) {
+        return std::nullopt;
+    }
+    return future.result();
+}
+
+} // namespace
+
+class PhotoTilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void decodesAtTileSize_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("wide, scaled down")
+            << QSize(400, 300) << 0 << QSize(100, 100) << QSize(100, 75);
+        QTest::newRow("tall, scaled down")
+            << QSize(300, 600) << 0 << QSize(100, 100) << QSize(50, 100);
+        QTest::newRow("small, never enlarged")
+            << QSize(50, 40) << 0 << QSize(100, 100) << QSize(50, 40);
+        QTest::newRow("EXIF turned: stored wide, shown tall")
+            << QSize(400, 200) << 6 << QSize(100, 100) << QSize(50, 100);
+        QTest::newRow("large photo")
+            << QSize(4000, 3000) << 0 << QSize(160, 160) << QSize(160, 120);
+    }
+
+    void decodesAtTileSize()
+    {
+        QFETCH(QSize, source);
+        QFETCH(int, orientation);
+        QFETCH(QSize, box);
+        QFETCH(QSize, expected);
+        FixtureTree tree;
+        QByteArray bytes = jpegBytes(source, Qt::darkCyan);
+        if (orientation) {
+            bytes = withExifOrientation(bytes, quint16(orientation));
+        }
+        const auto image = decodeWithin(tree.write("p.jpg", bytes), box);
+        QVERIFY(image);
+        QCOMPARE(image->size(), expected);
+    }
+
+    void unreadablePicturesGiveNoImageAndNoHang()
+    {
+        FixtureTree tree;
+        const QString corrupt = tree.write("corrupt.jpg", QByteArray(5000, '\x5a'));
+        const QString truncated = tree.write("cut.jpg", jpegBytes({300, 200}, Qt::red).left(200));
+        const QString empty = tree.write("empty.jpg", {});
+        const QString fifo = tree.root() + "/pic.jpg";
+        QCOMPARE(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+        const QString folder = tree.root() + "/album.jpg";
+        QVERIFY(QDir().mkpath(folder));
+        // A huge canvas in a small file: refused by the allocation limit, not decoded.
+        QImage huge(20000, 20000, QImage::Format_Mono);
+        huge.fill(0);
+        const QString bomb = tree.root() + "/bomb.png";
+        QVERIFY(huge.save(bomb));
+
+        for (const QString& path :
+             {corrupt, truncated, empty, fifo, folder, tree.root() + "/gone.jpg"}) {
+            const auto image = decodeWithin(path, {120, 120});
+            QVERIFY2(image, qPrintable(path + " blocked"));
+            QVERIFY2(image->isNull(), qPrintable(path));
+        }
+        // The limit refuses the full canvas; a decode at tile size may still work, but never
+        // allocates the whole picture.
+        const auto scaled = decodeWithin(bomb, {120, 120});
+        QVERIFY(scaled);
+        QVERIFY(scaled->isNull() || scaled->width() <= 120);
+    }
+
+    // A photo list holding a FIFO named pic.jpg, a corrupt photo and a good one: the good tile
+    // shows its picture, the others stay empty, and the screen keeps working.
+    void photoListWithBadEntries()
+    {
+        FixtureTree tree;
+        tree.write("Pictures/good.jpg", jpegBytes({640, 480}, Qt::darkGreen));
+        tree.write("Pictures/corrupt.jpg", QByteArray(3000, '\x11'));
+        const QString fifo = tree.root() + "/Pictures/pic.jpg";
+        QCOMPARE(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+        tree.age("Pictures/pic.jpg", 200);
+        FixedFileSearchService search({tree.native() / "Pictures"},
+                                      std::chrono::system_clock::now());
+
+        TestApp app;
+        app.context().search = &search;
+        QVERIFY(app.showWindow());
+        app.navigator().push(makeListScreen(app.context(), ListMember::UnusedPhotosScreen));
+        auto* screen = app.navigator().topAs<ListScreenState>();
+        QVERIFY(waitFor([&] { return !screen->isLoading(); }));
+        QCOMPARE(screen->filePaths().size(), 3);
+        QVERIFY(waitFor([&] {
+            return findItem(viewOf(app.window(), app.navigator().top()), "tile2") != nullptr;
+        }));
+
+        const auto photoOf = [&](const QString& name) -> QQuickItem* {
+            const int index = int(screen->filePaths().indexOf(tree.root() + "/Pictures/" + name));
+            return findItem(findItem(viewOf(app.window(), app.navigator().top()),
+                                     "tile" + QString::number(index)),
+                            "photo");
+        };
+        const auto status = [](QQuickItem* image) { return image->property("status").toInt(); };
+        enum { Ready = 1, Loading = 2, Error = 3 };
+        QVERIFY(waitFor([&] {
+            return status(photoOf("good.jpg")) == Ready && status(photoOf("pic.jpg")) != Loading &&
+                   status(photoOf("corrupt.jpg")) != Loading;
+        }));
+        QVERIFY(photoOf("good.jpg")->property("implicitWidth").toReal() > 0);
+        QCOMPARE(photoOf("pic.jpg")->property("implicitWidth").toReal(), 0.0);
+        QCOMPARE(photoOf("corrupt.jpg")->property("implicitWidth").toReal(), 0.0);
+        // Photos: the caption is the file name alone.
+        QCOMPARE(
+            screen->caption(int(screen->filePaths().indexOf(tree.root() + "/Pictures/pic.jpg"))),
+            QStringLiteral("pic.jpg"));
+        screen->toggleSelection(0);
+        QCOMPARE(screen->selectedCount(), 1);
+    }
+};
+
+QTEST_MAIN(PhotoTilesTest)
+#include "tst_photo_tiles.moc"
