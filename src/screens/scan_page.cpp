@@ -2,18 +2,11 @@
 
 #include "app/app_context.h"
 #include "screens/home_page.h"
+#include "screens/third_screen.h"
 
-#include <QLoggingCategory>
 #include <QTimer>
 
-#if __has_include("screens/third_screen.h")
-#include "screens/third_screen.h"
-#define VANDREL_HAS_DASHBOARD 1
-#endif
-
 namespace vandrel {
-
-Q_LOGGING_CATEGORY(lcScanPage, "vandrel.scan")
 
 ScanPageState::ScanPageState(AppContext& context, bool afterCleaning)
     : PageState(context), m_afterCleaning(afterCleaning),
@@ -39,11 +32,7 @@ void ScanPageState::openHomePage()
 
 void ScanPageState::openDashboard()
 {
-#ifdef VANDREL_HAS_DASHBOARD
     context().navigator.push(std::make_unique<ThirdPageState>(context(), true));
-#else
-    qCWarning(lcScanPage) << "the cleaning dashboard is not part of this build";
-#endif
 }
 
 } // namespace vandrel

@@ -3,6 +3,7 @@
 
 #include "screens/home_page.h"
 #include "screens/scan_page.h"
+#include "screens/third_screen.h"
 
 #include <QElapsedTimer>
 #include <QJSValue>
@@ -23,7 +24,8 @@ ScanPageState* pushScanPage(TestApp& app, bool afterCleaning)
 
 bool isDashboard(PageState* page)
 {
-    return page && QByteArray(page->metaObject()->className()) == "vandrel::ThirdPageState";
+    auto* dashboard = qobject_cast<ThirdPageState*>(page);
+    return dashboard && dashboard->showWelcome();
 }
 
 } // namespace
@@ -80,9 +82,6 @@ private slots:
 
     void eachPressOpensTheDashboardOneSecondLater()
     {
-#if !__has_include("screens/third_screen.h")
-        QSKIP("the cleaning dashboard is not part of this build yet");
-#endif
         TestApp app;
         ScanPageState* scan = pushScanPage(app, false);
         QElapsedTimer clock;
