@@ -45,8 +45,8 @@ ScreenShell {
                     contentItem: Text {
                         text: qsTrId(tab.modelData)
                         font.pixelSize: 24
-                        font.bold: view.page.boldTab === tab.index
-                        color: view.page.greyTab === tab.index ? Theme.inactiveTab : "black"
+                        font.bold: (view.page?.boldTab ?? -1) === tab.index
+                        color: (view.page?.greyTab ?? -1) === tab.index ? Theme.inactiveTab : "black"
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 10
                         horizontalAlignment: Text.AlignHCenter
@@ -68,7 +68,7 @@ ScreenShell {
             cellWidth: width / 3
             cellHeight: cellWidth / 2.5
             boundsBehavior: Flickable.StopAtBounds
-            model: view.page.cells
+            model: (view.page?.cells ?? [])
             delegate: Item {
                 id: cell
                 required property int index
@@ -83,7 +83,7 @@ ScreenShell {
                     width: parent.width
                     source: cell.modelData.picture
                     fillMode: Image.PreserveAspectFit
-                    playing: cell.modelData.animated && view.page.onTop
+                    playing: cell.modelData.animated && (view.page?.onTop ?? false)
                     TapHandler { onTapped: view.page.openCategory(cell.index) }
                 }
                 Text {
@@ -103,7 +103,7 @@ ScreenShell {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 8
             flat: true
-            background: Rectangle { color: view.page.clearColor; radius: 4 }
+            background: Rectangle { color: (view.page?.clearColor ?? "transparent"); radius: 4 }
             contentItem: Text {
                 text: qsTrId("clear")
                 color: "white"
@@ -125,12 +125,12 @@ ScreenShell {
             background: Rectangle {
                 color: "white"
                 radius: 8
-                visible: view.page.boxedBack
+                visible: (view.page?.boxedBack ?? true)
             }
             contentItem: Text {
                 text: qsTrId("back")
-                color: view.page.boxedBack ? "black" : Qt.rgba(0, 0, 0, 0.26)
-                font.pixelSize: view.page.boxedBack ? 12 : 10
+                color: (view.page?.boxedBack ?? true) ? "black" : Qt.rgba(0, 0, 0, 0.26)
+                font.pixelSize: (view.page?.boxedBack ?? true) ? 12 : 10
                 horizontalAlignment: Text.AlignHCenter
             }
             leftPadding: 16

@@ -33,9 +33,9 @@ ScreenShell {
                     anchors.fill: parent
                     source: "qrc:/assets/images/greening.json"
                     loops: LottieAnimation.Infinite
-                    autoPlay: view.page.onTop
+                    autoPlay: (view.page?.onTop ?? false)
                     // Only the top page animates.
-                    readonly property bool shouldRun: view.page.onTop && status === LottieAnimation.Ready
+                    readonly property bool shouldRun: (view.page?.onTop ?? false) && status === LottieAnimation.Ready
                     onShouldRunChanged: shouldRun ? play() : pause()
                 }
             }
@@ -59,7 +59,7 @@ ScreenShell {
                 objectName: "estimate"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: view.page.estimateText
+                text: view.page?.estimateText ?? ""
                 font.pixelSize: 30
                 color: Theme.green
             }

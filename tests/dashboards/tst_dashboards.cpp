@@ -16,6 +16,18 @@ using namespace vandrel::testing;
 
 namespace {
 
+// Window tests start from an empty stack: the screen under test is the first page the view gets.
+TestAppOptions windowOnly()
+{
+    TestAppOptions options;
+    options.pushHomePage = false;
+    return options;
+}
+
+} // namespace
+
+namespace {
+
 // Presses one control of a dashboard: "firstTab", "secondTab", "clear", "back" or "picture<N>".
 void press(DashboardState* dashboard, const QString& control)
 {
@@ -205,7 +217,7 @@ private slots:
     // coming back to the dashboard does not greet again.
     void welcomeDialogFollowsTheDrawnFrame()
     {
-        TestApp app;
+        TestApp app(windowOnly());
         QQuickWindow* window = app.showWindow();
         QVERIFY(window);
         int framesSincePush = 0;
@@ -232,13 +244,13 @@ private slots:
     // Only the picture reacts to a tap, not its caption; GIFs stop while covered.
     void picturesReactAndAnimateOnlyOnTop()
     {
-        TestApp app;
+        TestApp app(windowOnly());
         QQuickWindow* window = app.showWindow();
         QVERIFY(window);
         app.navigator().push(std::make_unique<ThirdPageState>(app.context(), false));
-        QVERIFY(waitFor([&] { return findItem(app.topView(), "picture4") != nullptr; }));
+        QVERIFY(waitFor([&] { return findItem(window->contentItem(), "picture4") != nullptr; }));
         QTest::qWait(50);
-        QQuickItem* view = app.topView();
+        QQuickItem* view = window->contentItem();
         QQuickItem* photo = findItem(view, "picture0");
         QQuickItem* archives = findItem(view, "picture4");
         QVERIFY(photo->property("playing").toBool());
@@ -263,12 +275,12 @@ private slots:
 
     void layoutProportions()
     {
-        TestApp app;
+        TestApp app(windowOnly());
         QQuickWindow* window = app.showWindow({420, 860});
         QVERIFY(window);
         app.navigator().push(std::make_unique<ThirdPageBigFState>(app.context()));
-        QVERIFY(waitFor([&] { return findItem(app.topView(), "picture2") != nullptr; }));
-        QQuickItem* view = app.topView();
+        QVERIFY(waitFor([&] { return findItem(window->contentItem(), "picture2") != nullptr; }));
+        QQuickItem* view = window->contentItem();
         QQuickItem* firstTab = findItem(view, "firstTab");
         QQuickItem* secondTab = findItem(view, "secondTab");
         QCOMPARE(firstTab->width(), 0.4 * view->width());

@@ -12,6 +12,18 @@
 using namespace vandrel;
 using namespace vandrel::testing;
 
+namespace {
+
+// Window tests start from an empty stack: the screen under test is the first page the view gets.
+TestAppOptions windowOnly()
+{
+    TestAppOptions options;
+    options.pushHomePage = false;
+    return options;
+}
+
+} // namespace
+
 class ThanksPageTest : public QObject {
     Q_OBJECT
 
@@ -91,13 +103,13 @@ private slots:
     // Done button replaces the page.
     void viewShowsTheEstimateAndAnimates()
     {
-        TestApp app;
+        TestApp app(windowOnly());
         app.localization().changeLanguage("ar");
         QQuickWindow* window = app.showWindow();
         QVERIFY(window);
         app.navigator().push(std::make_unique<ThanksPageState>(app.context(), 409600.0));
-        QVERIFY(waitFor([&] { return findItem(app.topView(), "estimate") != nullptr; }));
-        QQuickItem* view = app.topView();
+        QVERIFY(waitFor([&] { return findItem(window->contentItem(), "estimate") != nullptr; }));
+        QQuickItem* view = window->contentItem();
         QCOMPARE(findItem(view, "estimate")->property("text").toString(),
                  QStringLiteral("- 409600.00mg CO2e"));
 
@@ -124,12 +136,12 @@ private slots:
 
     void bodyScrollsInAShortWindow()
     {
-        TestApp app;
+        TestApp app(windowOnly());
         QQuickWindow* window = app.showWindow({420, 500});
         QVERIFY(window);
         app.navigator().push(std::make_unique<ThanksPageState>(app.context(), 1.5));
-        QVERIFY(waitFor([&] { return findItem(app.topView(), "thanksBody") != nullptr; }));
-        QQuickItem* body = findItem(app.topView(), "thanksBody");
+        QVERIFY(waitFor([&] { return findItem(window->contentItem(), "thanksBody") != nullptr; }));
+        QQuickItem* body = findItem(window->contentItem(), "thanksBody");
         QVERIFY(body->property("contentHeight").toDouble() > body->height());
         QVERIFY(body->property("interactive").toBool());
     }
