@@ -46,7 +46,7 @@ QQuickWindow* AppRuntime::loadWindow()
     m_localization.setEngine(m_engine.get());
     // The module's qmldir lives at qrc:/Vandrel/; without this import path only its C++ types
     // resolve from files in subfolders, and its QML types (ScreenShell...) are "not a type".
-    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    m_engine->addImportPath(QStringLiteral(":/"));
     m_engine->addImageProvider(QString::fromLatin1(PhotoThumbnails::providerId),
                                new PhotoThumbnails);
     m_engine->load(QUrl(QStringLiteral("qrc:/Vandrel/Main.qml")));
