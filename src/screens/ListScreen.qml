@@ -39,7 +39,7 @@ Rectangle {
             width: parent.width - 2 * 56
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            text: qsTrId(view.page.titleKey)
+            text: qsTrId((view.page?.titleKey ?? ""))
             color: "black"
             font.pixelSize: 20
         }
@@ -67,8 +67,8 @@ Rectangle {
         BusyIndicator {
             objectName: "spinner"
             anchors.centerIn: parent
-            visible: view.page.isLoading
-            running: view.page.isLoading && view.page.onTop
+            visible: (view.page?.isLoading ?? true)
+            running: (view.page?.isLoading ?? true) && (view.page?.onTop ?? false)
         }
 
         Text {
@@ -77,30 +77,30 @@ Rectangle {
             width: parent.width - 32
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            visible: !view.page.isLoading && view.page.filePaths.length === 0
-            text: view.page.noResultMessage
+            visible: !(view.page?.isLoading ?? true) && (view.page?.filePaths.length ?? 0) === 0
+            text: (view.page?.noResultMessage ?? "")
             font.pixelSize: 16
         }
 
         GridView {
             id: grid
             objectName: "tileGrid"
-            readonly property real innerWidth: body.width - 2 * view.page.padding
-            readonly property int columns: view.page.columns(innerWidth)
-            readonly property real tile: view.page.tileSize(innerWidth)
+            readonly property real innerWidth: body.width - 2 * (view.page?.padding ?? 0)
+            readonly property int columns: (view.page ? view.page.columns(innerWidth) : 1)
+            readonly property real tile: (view.page ? view.page.tileSize(innerWidth) : 0)
 
-            visible: !view.page.isLoading && view.page.filePaths.length > 0
+            visible: !(view.page?.isLoading ?? true) && (view.page?.filePaths.length ?? 0) > 0
             anchors {
                 left: parent.left; top: parent.top; bottom: parent.bottom
-                leftMargin: view.page.padding; topMargin: view.page.padding
-                bottomMargin: view.page.padding
+                leftMargin: (view.page?.padding ?? 0); topMargin: (view.page?.padding ?? 0)
+                bottomMargin: (view.page?.padding ?? 0)
             }
             // Each cell carries one column gap, so the last column's gap lies outside the inner width.
-            width: innerWidth + view.page.columnGap + 0.5
-            cellWidth: tile + view.page.columnGap
-            cellHeight: tile + view.page.rowGap
+            width: innerWidth + (view.page?.columnGap ?? 0) + 0.5
+            cellWidth: tile + (view.page?.columnGap ?? 0)
+            cellHeight: tile + (view.page?.rowGap ?? 0)
             clip: true
-            model: visible ? view.page.tiles : null
+            model: visible ? (view.page?.tiles ?? null) : null
             boundsBehavior: Flickable.StopAtBounds
 
             delegate: Item {
@@ -132,20 +132,20 @@ Rectangle {
 
                         Image {
                             objectName: "photo"
-                            visible: view.page.photoTiles
+                            visible: (view.page?.photoTiles ?? false)
                             anchors.horizontalCenter: parent.horizontalCenter
-                            source: view.page.photoTiles ? cell.photoUrl : ""
+                            source: (view.page?.photoTiles ?? false) ? cell.photoUrl : ""
                             asynchronous: true
                             cache: false
                             sourceSize: Qt.size(card.inner, card.inner - 24)
                             fillMode: Image.PreserveAspectFit
                         }
                         Text {
-                            visible: !view.page.photoTiles
+                            visible: !(view.page?.photoTiles ?? false)
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: view.page.photoTiles ? "" : Icons.glyph(view.page.icon)
+                            text: (view.page?.photoTiles ?? false) ? "" : Icons.glyph((view.page?.icon ?? "video_collection"))
                             font.family: Icons.material
-                            font.pixelSize: view.page.iconSize
+                            font.pixelSize: (view.page?.iconSize ?? 0)
                             color: "#DD000000"
                         }
                         Text {
@@ -177,7 +177,7 @@ Rectangle {
             id: clearButton
             objectName: "clearButton"
             anchors.centerIn: parent
-            enabled: view.page.selectedCount > 0
+            enabled: (view.page?.selectedCount ?? 0) > 0
             padding: 12
             onClicked: view.page.clearSelected()
 
@@ -185,17 +185,17 @@ Rectangle {
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     objectName: "clearLabel"
-                    text: view.page.twoLineClear
+                    text: (view.page?.twoLineClear ?? false)
                           ? qsTrId("clear")
-                          : qsTrId("clear") + " (" + view.page.selectedCount + ") " + qsTrId("doc_selected")
-                    font.pixelSize: view.page.twoLineClear ? 16 : 14
+                          : qsTrId("clear") + " (" + (view.page?.selectedCount ?? 0) + ") " + qsTrId("doc_selected")
+                    font.pixelSize: (view.page?.twoLineClear ?? false) ? 16 : 14
                     color: clearButton.enabled ? "white" : "#61000000"
                 }
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     objectName: "clearCount"
-                    visible: view.page.twoLineClear
-                    text: view.page.selectedCount + " " + qsTrId("doc_selected")
+                    visible: (view.page?.twoLineClear ?? false)
+                    text: (view.page?.selectedCount ?? 0) + " " + qsTrId("doc_selected")
                     font.pixelSize: 12
                     color: clearButton.enabled ? "white" : "#61000000"
                 }
