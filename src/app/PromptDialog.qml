@@ -17,16 +17,15 @@ Dialog {
     modal: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     visible: true
-    // Dialog texts keep the app's left-to-right frame.
-    LayoutMirroring.enabled: false
-    LayoutMirroring.childrenInherit: true
 
     background: Rectangle {
         color: dialog.welcome ? Theme.lightGreen : "white"
         radius: 12
     }
 
+    // Dialogs are laid out left to right like the framed screens they open over.
     header: Label {
+        LayoutMirroring.enabled: false
         text: dialog.spec.title
         visible: text.length > 0
         padding: 20
@@ -38,6 +37,7 @@ Dialog {
     }
 
     contentItem: Label {
+        LayoutMirroring.enabled: false
         text: dialog.spec.text
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignLeft
@@ -47,6 +47,8 @@ Dialog {
     }
 
     footer: RowLayout {
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
         spacing: 8
         Item { Layout.fillWidth: true }
         Repeater {

@@ -57,12 +57,24 @@ Item {
         Timer { id: snackTimer; interval: 4000; onTriggered: snackBar.visible = false }
     }
 
-    // Toast: short, centred, white on red.
+    // Toast: short, centred, white on red. Toasts asked for in a row are shown one after the
+    // other, in order, each for the short duration.
     Rectangle {
         id: toast
+        objectName: "toast"
+        property var queue: []
         property alias text: toastText.text
         function show(message) {
-            text = message
+            queue.push(message)
+            if (!visible)
+                next()
+        }
+        function next() {
+            if (queue.length === 0) {
+                visible = false
+                return
+            }
+            text = queue.shift()
             visible = true
             toastTimer.restart()
         }
@@ -75,13 +87,13 @@ Item {
         Text {
             id: toastText
             anchors.centerIn: parent
-            width: parent.width - 32
+            width: Math.min(implicitWidth, layer.width - 80)
             horizontalAlignment: Text.AlignHCenter
             color: "white"
             font.pixelSize: 16
             wrapMode: Text.Wrap
         }
-        Timer { id: toastTimer; interval: 2000; onTriggered: toast.visible = false }
+        Timer { id: toastTimer; interval: 2000; onTriggered: toast.next() }
     }
 
     // Busy overlay: blocks taps and keeps its spinner turning while work runs off the UI thread.

@@ -160,8 +160,9 @@ private slots:
         app.localization().changeLanguage(QStringLiteral("ar"));
         QTRY_COMPARE(emblem->property("source").toUrl().toString(),
                      QStringLiteral("qrc:/assets/images/ar_yildiz.png"));
-        // Framed screens stay left to right even in Arabic.
-        QCOMPARE(view->property("LayoutMirroring.enabled").isValid(), false);
+        // Framed screens stay left to right even in Arabic: the emblem, third of the logos,
+        // stays in the right half of the bar.
+        QVERIFY(emblem->mapToScene(QPointF(0, 0)).x() > window->width() / 2.0);
     }
 };
 

@@ -49,14 +49,27 @@ QQuickWindow* TestApp::showWindow(QSize size)
     return m_window;
 }
 
+namespace {
+
+// The application window nests its content below its own content item: find the stack by type.
+QQuickItem* findStack(QQuickItem* root)
+{
+    if (!root)
+        return nullptr;
+    if (root->inherits("QQuickStackView"))
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = findStack(child))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
 QQuickItem* TestApp::topView() const
 {
-    if (!m_window)
-        return nullptr;
-    auto* stack = m_window->contentItem()->childItems().value(0);
-    if (!stack)
-        return nullptr;
-    return stack->property("currentItem").value<QQuickItem*>();
+    QQuickItem* stack = m_window ? findStack(m_window->contentItem()) : nullptr;
+    return stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
 }
 
 int TestApp::lastDialog() const
