@@ -16,6 +16,8 @@ set(CPACK_PACKAGE_VENDOR "Tarnwick")
 set(CPACK_PACKAGE_CONTACT "Vandrel developers <dev@vandrel.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Find and delete unneeded files")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The release flavour keeps debug info for local use; the package ships without it.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
