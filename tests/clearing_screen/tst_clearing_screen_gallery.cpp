@@ -13,28 +13,11 @@ using namespace vandrel::testing;
 
 namespace {
 
-QQuickItem* findStack(QQuickItem* item)
-{
-    if (!item || QByteArray(item->metaObject()->className()).contains("StackView"))
-        return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = findStack(child))
-            return found;
-    return nullptr;
-}
-
-// The view the window's StackView shows now.
-QQuickItem* shownView(TestApp& app)
-{
-    QQuickItem* stack = findStack(app.window()->contentItem());
-    return stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
-}
-
 // Whether the StackView shows `page` and has finished moving to it.
 bool settledOn(TestApp& app, PageState* page)
 {
-    QQuickItem* stack = findStack(app.window()->contentItem());
-    QQuickItem* view = shownView(app);
+    QQuickItem* stack = app.stackView();
+    QQuickItem* view = app.topView();
     return stack && view && !stack->property("busy").toBool() &&
            view->property("page").value<PageState*>() == page;
 }
@@ -82,7 +65,7 @@ private slots:
 
         // The green CLEAR of the layout starts a run: its dialog is answered "No", which leaves
         // the failure toast.
-        QQuickItem* clearButton = findItem(shownView(app), QStringLiteral("clearButton"));
+        QQuickItem* clearButton = findItem(app.topView(), QStringLiteral("clearButton"));
         QVERIFY(clearButton);
         click(window, clearButton);
         QVERIFY(waitFor([&] { return !user.toasts.isEmpty(); }));
@@ -98,7 +81,7 @@ private slots:
         app.prompts().hideBusy();
 
         // The faint Back closes this screen.
-        QQuickItem* backButton = findItem(shownView(app), QStringLiteral("backButton"));
+        QQuickItem* backButton = findItem(app.topView(), QStringLiteral("backButton"));
         QVERIFY(backButton);
         QTest::qWait(100);
         click(window, backButton);

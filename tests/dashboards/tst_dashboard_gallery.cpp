@@ -10,18 +10,6 @@
 using namespace vandrel;
 using namespace vandrel::testing;
 
-namespace {
-
-// Window tests start from an empty stack: the screen under test is the first page the view gets.
-TestAppOptions windowOnly()
-{
-    TestAppOptions options;
-    options.pushHomePage = false;
-    return options;
-}
-
-} // namespace
-
 // Gallery shots of the dashboards, the welcome dialog and the thanks page, in English and Arabic.
 class DashboardGallery : public QObject {
     Q_OBJECT
@@ -36,7 +24,7 @@ private slots:
     void shots()
     {
         QFETCH(QString, language);
-        TestApp app(windowOnly());
+        TestApp app({.pushHomePage = false}); // the page under test is the view's first
         app.localization().changeLanguage(language);
         QQuickWindow* window = app.showWindow();
         QVERIFY(window);

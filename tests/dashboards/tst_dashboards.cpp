@@ -16,18 +16,6 @@ using namespace vandrel::testing;
 
 namespace {
 
-// Window tests start from an empty stack: the screen under test is the first page the view gets.
-TestAppOptions windowOnly()
-{
-    TestAppOptions options;
-    options.pushHomePage = false;
-    return options;
-}
-
-} // namespace
-
-namespace {
-
 // Presses one control of a dashboard: "firstTab", "secondTab", "clear", "back" or "picture<N>".
 void press(DashboardState* dashboard, const QString& control)
 {
@@ -217,7 +205,7 @@ private slots:
     // coming back to the dashboard does not greet again.
     void welcomeDialogFollowsTheDrawnFrame()
     {
-        TestApp app(windowOnly());
+        TestApp app({.pushHomePage = false}); // the page under test is the view's first
         QQuickWindow* window = app.showWindow();
         QVERIFY(window);
         int framesSincePush = 0;
@@ -244,7 +232,7 @@ private slots:
     // Only the picture reacts to a tap, not its caption; GIFs stop while covered.
     void picturesReactAndAnimateOnlyOnTop()
     {
-        TestApp app(windowOnly());
+        TestApp app({.pushHomePage = false}); // the page under test is the view's first
         QQuickWindow* window = app.showWindow();
         QVERIFY(window);
         app.navigator().push(std::make_unique<ThirdPageState>(app.context(), false));
@@ -275,7 +263,7 @@ private slots:
 
     void layoutProportions()
     {
-        TestApp app(windowOnly());
+        TestApp app({.pushHomePage = false}); // the page under test is the view's first
         QQuickWindow* window = app.showWindow({420, 860});
         QVERIFY(window);
         app.navigator().push(std::make_unique<ThirdPageBigFState>(app.context()));

@@ -12,18 +12,6 @@
 using namespace vandrel;
 using namespace vandrel::testing;
 
-namespace {
-
-// Window tests start from an empty stack: the screen under test is the first page the view gets.
-TestAppOptions windowOnly()
-{
-    TestAppOptions options;
-    options.pushHomePage = false;
-    return options;
-}
-
-} // namespace
-
 class ThanksPageTest : public QObject {
     Q_OBJECT
 
@@ -103,7 +91,7 @@ private slots:
     // Done button replaces the page.
     void viewShowsTheEstimateAndAnimates()
     {
-        TestApp app(windowOnly());
+        TestApp app({.pushHomePage = false}); // the page under test is the view's first
         app.localization().changeLanguage("ar");
         QQuickWindow* window = app.showWindow();
         QVERIFY(window);
@@ -136,7 +124,7 @@ private slots:
 
     void bodyScrollsInAShortWindow()
     {
-        TestApp app(windowOnly());
+        TestApp app({.pushHomePage = false}); // the page under test is the view's first
         QQuickWindow* window = app.showWindow({420, 500});
         QVERIFY(window);
         app.navigator().push(std::make_unique<ThanksPageState>(app.context(), 1.5));

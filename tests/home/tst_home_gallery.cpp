@@ -1,4 +1,3 @@
-#include "home_views.h"
 #include "test_app.h"
 
 #include "screens/home_page.h"

@@ -1,4 +1,3 @@
-#include "home_views.h"
 #include "test_app.h"
 
 #include "screens/home_page.h"
@@ -249,7 +248,7 @@ private slots:
         QQuickWindow* window = app.showWindow();
         QVERIFY(window);
         auto* home = app.navigator().topAs<HomePageState>();
-        QQuickItem* view = currentView(app.window());
+        QQuickItem* view = app.topView();
         QQuickItem* start = findItem(view, QStringLiteral("startButton"));
         QQuickItem* twitter = findItem(view, QStringLiteral("twitterButton"));
         QVERIFY(start && twitter);

@@ -1,4 +1,3 @@
-#include "home_views.h"
 #include "test_app.h"
 
 #include "buttons/language_dropdown_button.h"
@@ -153,7 +152,7 @@ private slots:
         QVERIFY(window);
         auto* firstHome = app.navigator().topAs<HomePageState>();
         QTRY_COMPARE(firstHome->languagePicker()->selectedLocale(), QStringLiteral("ar"));
-        QQuickItem* combo = findItem(currentView(app.window()), QStringLiteral("languagePicker"));
+        QQuickItem* combo = findItem(app.topView(), QStringLiteral("languagePicker"));
         QVERIFY(combo);
         QCOMPARE(combo->property("currentIndex").toInt(), 5);
 
@@ -161,8 +160,8 @@ private slots:
         QTRY_VERIFY(app.navigator().topAs<ScanPageState>());
         app.navigator().topAs<ScanPageState>()->openHomePage();
         QCOMPARE(app.navigator().depth(), 3);
-        QTRY_VERIFY(findItem(currentView(app.window()), QStringLiteral("languagePicker")));
-        combo = findItem(currentView(app.window()), QStringLiteral("languagePicker"));
+        QTRY_VERIFY(findItem(app.topView(), QStringLiteral("languagePicker")));
+        combo = findItem(app.topView(), QStringLiteral("languagePicker"));
         QTRY_COMPARE(combo->property("currentIndex").toInt(), 5);
 
         QList<QQuickItem*> emblems;

@@ -1,4 +1,3 @@
-#include "home_views.h"
 #include "test_app.h"
 
 #include "screens/home_page.h"
@@ -52,7 +51,7 @@ private slots:
         QCOMPARE(scan->imagePath(), picture);
 
         QQuickItem* image = nullptr;
-        QTRY_VERIFY((image = findItem(currentView(app.window()), QStringLiteral("scanPicture"))));
+        QTRY_VERIFY((image = findItem(app.topView(), QStringLiteral("scanPicture"))));
         QCOMPARE(image->property("source").toUrl().toString(), "qrc:/" + picture);
         QTRY_COMPARE(image->property("status").toInt(), 1); // AnimatedImage.Ready
         QVERIFY(image->property("playing").toBool());
@@ -110,7 +109,7 @@ private slots:
         auto* firstHome = app.navigator().topAs<HomePageState>();
         ScanPageState* scan = pushScanPage(app, false);
         QQuickItem* arrow = nullptr;
-        QTRY_VERIFY((arrow = findItem(currentView(app.window()), QStringLiteral("backArrow"))));
+        QTRY_VERIFY((arrow = findItem(app.topView(), QStringLiteral("backArrow"))));
         QTest::mouseClick(window, Qt::LeftButton, {},
                           arrow->mapToScene(arrow->boundingRect().center()).toPoint());
 
@@ -129,8 +128,8 @@ private slots:
         QVERIFY(window);
         ScanPageState* scan = pushScanPage(app, false);
         QQuickItem* label = nullptr;
-        QTRY_VERIFY((label = findItem(currentView(app.window()), QStringLiteral("scanLabel"))));
-        QQuickItem* button = findItem(currentView(app.window()), QStringLiteral("scanButton"));
+        QTRY_VERIFY((label = findItem(app.topView(), QStringLiteral("scanLabel"))));
+        QQuickItem* button = findItem(app.topView(), QStringLiteral("scanButton"));
         QCOMPARE(button->width(), 200.0);
         QCOMPARE(button->height(), 36.0);
         const auto pixelSize = [&] {
@@ -159,11 +158,11 @@ private slots:
         QVERIFY(app.showWindow());
         pushScanPage(app, false);
         QQuickItem* button = nullptr;
-        QTRY_VERIFY((button = findItem(currentView(app.window()), QStringLiteral("scanButton"))));
-        QQuickItem* picture = findItem(currentView(app.window()), QStringLiteral("scanPicture"));
+        QTRY_VERIFY((button = findItem(app.topView(), QStringLiteral("scanButton"))));
+        QQuickItem* picture = findItem(app.topView(), QStringLiteral("scanPicture"));
         const QRectF box = button->mapRectToScene(button->boundingRect());
         const QRectF area = picture->mapRectToScene(picture->boundingRect());
-        const QQuickItem* screen = currentView(app.window());
+        const QQuickItem* screen = app.topView();
         QCOMPARE(box.left(), screen->width() / 2 - 100);
         QCOMPARE(area.bottom() - box.bottom(), 0.1 * screen->height());
     }

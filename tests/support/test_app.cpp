@@ -66,9 +66,14 @@ QQuickItem* findStack(QQuickItem* root)
 
 } // namespace
 
+QQuickItem* TestApp::stackView() const
+{
+    return m_window ? findStack(m_window->contentItem()) : nullptr;
+}
+
 QQuickItem* TestApp::topView() const
 {
-    QQuickItem* stack = m_window ? findStack(m_window->contentItem()) : nullptr;
+    QQuickItem* stack = stackView();
     return stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
 }
 

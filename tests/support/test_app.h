@@ -44,7 +44,8 @@ public:
     // Loads the main window offscreen at `size` and waits for its first frame; null on failure.
     QQuickWindow* showWindow(QSize size = {420, 860});
     QQuickWindow* window() const { return m_window; }
-    // The view item of the top page (StackView's current item).
+    // The window's StackView, and the view item of the top page (its current item).
+    QQuickItem* stackView() const;
     QQuickItem* topView() const;
 
     // Id of the newest open dialog, or -1.
