@@ -34,11 +34,14 @@ ApplicationWindow {
         function onPopped() { stack.pop(StackView.Immediate) }
     }
 
-    // The one back action: Esc on the desktop, the Back key on Android.
+    // The one back action: Esc on the desktop, the Back key on Android. An open dialog takes
+    // both keys itself.
     Shortcut {
-        sequences: [StandardKey.Back, "Esc"]
+        sequences: [StandardKey.Back, "Esc", "Back"]
         enabled: !prompts.anyOpen
         onActivated: App.navigator.back()
+        // Where the platform already binds the Back key to StandardKey.Back, it is listed twice.
+        onActivatedAmbiguously: App.navigator.back()
     }
 
     Text {

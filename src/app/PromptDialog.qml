@@ -17,6 +17,11 @@ Dialog {
     modal: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     visible: true
+    // Takes the keyboard while open: Esc closes only the dialog and Tab stays on its buttons.
+    focus: true
+
+    // Spoken names of the buttons that show only an icon.
+    readonly property var iconNames: ({ check_circle_outline: "OK" })
 
     background: Rectangle {
         color: dialog.welcome ? Theme.lightGreen : "white"
@@ -44,6 +49,13 @@ Dialog {
         font.pixelSize: dialog.welcome ? 15 : 16
         font.bold: dialog.welcome
         color: dialog.welcome ? "white" : "#333333"
+
+        // The Back key closes the dialog as Esc does, answering nothing. Shortcuts outside an
+        // open modal dialog stay silent, so it lives in here.
+        Shortcut {
+            sequence: "Back"
+            onActivated: dialog.close()
+        }
     }
 
     footer: RowLayout {
@@ -62,7 +74,9 @@ Dialog {
                 font.family: modelData.icon ? Icons.material : undefined
                 font.pixelSize: modelData.icon ? 28 : 15
                 palette.buttonText: dialog.welcome ? "white" : Theme.buttonText
-                Accessible.name: modelData.icon ? modelData.icon : modelData.text
+                Accessible.name: modelData.text || dialog.iconNames[modelData.icon] || modelData.icon
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
                 onClicked: {
                     dialog.answered = true
                     App.prompts.answer(dialog.dialogId, modelData.answer)

@@ -15,6 +15,7 @@ ComboBox {
     implicitWidth: 64
     implicitHeight: 48
     flat: true
+    Accessible.name: "Language: " + displayText
 
     contentItem: LanguageItem {
         entry: picker.choices.items[Math.max(0, picker.currentIndex)]
@@ -26,6 +27,7 @@ ComboBox {
         width: picker.width
         height: 48
         highlighted: picker.highlightedIndex === index
+        Accessible.name: modelData.label
         contentItem: LanguageItem { entry: modelData }
     }
 

@@ -53,6 +53,9 @@ ScreenShell {
                         verticalAlignment: Text.AlignVCenter
                         elide: Text.ElideRight
                     }
+                    Accessible.name: qsTrId(tab.modelData)
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
                     onClicked: index === 0 ? view.page.firstTab() : view.page.secondTab()
                 }
             }
@@ -85,6 +88,15 @@ ScreenShell {
                     fillMode: Image.PreserveAspectFit
                     playing: cell.modelData.animated && (view.page?.onTop ?? false)
                     TapHandler { onTapped: view.page.openCategory(cell.index) }
+
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: caption.text
+                    Accessible.focusable: true
+                    Accessible.onPressAction: view.page.openCategory(cell.index)
+                    Keys.onSpacePressed: view.page.openCategory(cell.index)
+                    Keys.onReturnPressed: view.page.openCategory(cell.index)
+                    Keys.onEnterPressed: view.page.openCategory(cell.index)
                 }
                 Text {
                     id: caption
@@ -112,6 +124,9 @@ ScreenShell {
             }
             leftPadding: 24
             rightPadding: 24
+            Accessible.name: qsTrId("clear")
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             onClicked: view.page.clear()
         }
 
@@ -135,6 +150,9 @@ ScreenShell {
             }
             leftPadding: 16
             rightPadding: 16
+            Accessible.name: qsTrId("back")
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             onClicked: view.page.back()
         }
     }

@@ -75,6 +75,15 @@ ScreenShell {
             radius: 55
             color: "white"
 
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTrId("getStarted")
+            Accessible.focusable: true
+            Accessible.onPressAction: view.page.tap()
+            Keys.onSpacePressed: view.page.tap()
+            Keys.onReturnPressed: view.page.tap()
+            Keys.onEnterPressed: view.page.tap()
+
             RoundPicture {
                 id: picture
                 anchors.centerIn: parent
@@ -107,8 +116,8 @@ ScreenShell {
         Row {
             Layout.alignment: Qt.AlignHCenter
             spacing: 8
-            BrandButton { objectName: "twitterButton"; glyph: "twitter"; link: view.page.twitterUrl }
-            BrandButton { objectName: "instagramButton"; glyph: "instagram"; link: view.page.instagramUrl }
+            BrandButton { objectName: "twitterButton"; glyph: "twitter"; Accessible.name: "Twitter"; link: view.page.twitterUrl }
+            BrandButton { objectName: "instagramButton"; glyph: "instagram"; Accessible.name: "Instagram"; link: view.page.instagramUrl }
         }
     }
 
@@ -118,7 +127,8 @@ ScreenShell {
         text: Icons.glyph(glyph)
         font.family: Icons.brands
         font.pixelSize: 22
-        Accessible.name: glyph
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
         onClicked: view.page.launch(link)
     }
 }

@@ -30,6 +30,9 @@ Rectangle {
                 // The arrow points the way back, which is to the right in Arabic.
                 transform: Scale { xScale: App.localization.rightToLeft ? -1 : 1; origin.x: 12 }
             }
+            Accessible.name: qsTrId("back")
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             onClicked: App.navigator.popPage(view.page)
         }
 
@@ -55,6 +58,9 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
+            Accessible.name: "Select all"
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             onClicked: view.page.toggleSelectAll()
         }
     }
@@ -103,6 +109,12 @@ Rectangle {
             model: visible ? (view.page?.tiles ?? null) : null
             boundsBehavior: Flickable.StopAtBounds
 
+            // One tab stop for the whole grid: the arrow keys move the current tile, which holds
+            // the focus, and Space ticks it.
+            activeFocusOnTab: true
+            Accessible.role: Accessible.List
+            Accessible.name: qsTrId((view.page?.titleKey ?? ""))
+
             delegate: Item {
                 id: cell
                 required property int index
@@ -111,6 +123,16 @@ Rectangle {
                 required property url photoUrl
                 width: grid.cellWidth
                 height: grid.cellHeight
+
+                focus: GridView.isCurrentItem
+                Accessible.role: Accessible.CheckBox
+                Accessible.name: cell.caption
+                Accessible.checkable: true
+                Accessible.checked: cell.selected
+                Accessible.focusable: true
+                Accessible.onToggleAction: view.page.toggleSelection(cell.index)
+                Accessible.onPressAction: view.page.toggleSelection(cell.index)
+                Keys.onSpacePressed: view.page.toggleSelection(cell.index)
 
                 Rectangle {
                     id: card
@@ -179,10 +201,14 @@ Rectangle {
             anchors.centerIn: parent
             enabled: (view.page?.selectedCount ?? 0) > 0
             padding: 12
+            Accessible.name: clearLabel.text + (clearCount.visible ? " " + clearCount.text : "")
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             onClicked: view.page.clearSelected()
 
             contentItem: Column {
                 Text {
+                    id: clearLabel
                     anchors.horizontalCenter: parent.horizontalCenter
                     objectName: "clearLabel"
                     text: (view.page?.twoLineClear ?? false)
@@ -192,6 +218,7 @@ Rectangle {
                     color: clearButton.enabled ? "white" : "#61000000"
                 }
                 Text {
+                    id: clearCount
                     anchors.horizontalCenter: parent.horizontalCenter
                     objectName: "clearCount"
                     visible: (view.page?.twoLineClear ?? false)

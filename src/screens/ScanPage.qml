@@ -14,7 +14,9 @@ ScreenShell {
             font.family: Icons.material
             font.pixelSize: 24
             palette.buttonText: "black"
-            Accessible.name: "back"
+            Accessible.name: qsTrId("back")
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             onClicked: view.page.openHomePage()
         }
     }
@@ -52,6 +54,9 @@ ScreenShell {
                 // the picture's bottom.
                 x: (pictureArea.width - width) / 2
                 y: pictureArea.height - height - 0.1 * view.height
+                Accessible.name: (view.page?.buttonText ?? "")
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
                 onClicked: view.page.onButtonPressed()
 
                 background: Rectangle {

@@ -96,6 +96,9 @@ ScreenShell {
                             horizontalAlignment: Text.AlignHCenter
                         }
                         padding: 12
+                        Accessible.name: qsTrId(modelData.key)
+                        Keys.onReturnPressed: clicked()
+                        Keys.onEnterPressed: clicked()
                         onClicked: index === 0 ? view.page.done() : view.page.continueDeleting()
                     }
                 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace vandrel::testing {
+
+// What a screen reader hears as the item's name; "<none>" when it exposes no accessible object.
+QString accessibleName(QQuickItem* item);
+// True when the item's accessible object reports itself as checked.
+bool accessibleChecked(QQuickItem* item);
+
+// The visible items under `root` that Tab stops on, in tree order.
+QList<QQuickItem*> tabStops(QQuickItem* root);
+// The layer the open dialogs of the window are drawn in, or null.
+QQuickItem* overlayOf(QQuickWindow* window);
+
+// A folder of unused documents (old enough for the unused-files list), one per name given.
+class OldDocuments {
+public:
+    explicit OldDocuments(const QStringList& names);
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace vandrel::testing
