@@ -33,8 +33,10 @@ Dialog {
         LayoutMirroring.enabled: false
         text: dialog.spec.title
         visible: text.length > 0
-        padding: 20
+        topPadding: 20
         bottomPadding: 0
+        leftPadding: dialog.leftPadding
+        rightPadding: dialog.rightPadding
         wrapMode: Text.Wrap
         font.pixelSize: 20
         font.bold: dialog.welcome

@@ -98,19 +98,31 @@ Item {
 
     // Busy overlay: blocks taps and keeps its spinner turning while work runs off the UI thread.
     Rectangle {
+        objectName: "busyOverlay"
         anchors.fill: parent
         visible: App.prompts.busy
-        color: "#80000000"
+        color: "#66000000"
         MouseArea { anchors.fill: parent }
-        Column {
+        Rectangle {
             anchors.centerIn: parent
-            spacing: 12
-            BusyIndicator { anchors.horizontalCenter: parent.horizontalCenter; running: parent.visible }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: App.prompts.busyText
-                color: "white"
-                font.pixelSize: 16
+            width: busyColumn.implicitWidth + 48
+            height: busyColumn.implicitHeight + 40
+            radius: 12
+            color: "white"
+            Column {
+                id: busyColumn
+                anchors.centerIn: parent
+                spacing: 12
+                BusyIndicator {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    running: App.prompts.busy
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: App.prompts.busyText
+                    color: "#333333"
+                    font.pixelSize: 16
+                }
             }
         }
     }

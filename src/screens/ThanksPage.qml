@@ -70,7 +70,9 @@ ScreenShell {
                 wrapMode: Text.Wrap
                 text: qsTrId("carbon")
                 font.pixelSize: 9
-                font.weight: Font.Thin
+                // The thinnest face here has no Arabic glyphs: its fallback draws the letters
+                // unjoined, so Arabic keeps the thinnest weight that shapes correctly.
+                font.weight: App.localization.rightToLeft ? Font.Normal : Font.Thin
             }
 
             Row {
