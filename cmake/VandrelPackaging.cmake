@@ -3,6 +3,11 @@
 include(GNUInstallDirs)
 
 set(linux_dir ${PROJECT_SOURCE_DIR}/packaging/linux)
+# Qt's project setup points the installed binary at $ORIGIN/../lib for bundled libraries; the
+# package uses the system's Qt, so /usr/bin/vandrel needs no run path.
+if(NOT ANDROID AND NOT WIN32)
+    set_target_properties(vandrel PROPERTIES INSTALL_RPATH "")
+endif()
 install(FILES ${linux_dir}/org.tarnwick.vandrel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${linux_dir}/org.tarnwick.vandrel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/images/vandrel_icon.png
