@@ -31,10 +31,12 @@ void Navigator::replace(std::unique_ptr<PageState> page)
     }
     PageState* raw = page.get();
     QQmlEngine::setObjectOwnership(raw, QQmlEngine::CppOwnership);
-    retire(std::exchange(m_pages.back(), std::move(page)));
+    std::unique_ptr<PageState> old = std::exchange(m_pages.back(), std::move(page));
+    old->setOnTop(false);
     topChanged();
     emit replaced(raw);
     emit depthChanged();
+    retire(std::move(old));
     raw->started();
 }
 
@@ -42,11 +44,13 @@ bool Navigator::pop()
 {
     if (m_pages.size() <= 1)
         return false;
-    retire(std::move(m_pages.back()));
+    std::unique_ptr<PageState> old = std::move(m_pages.back());
     m_pages.pop_back();
+    old->setOnTop(false);
     topChanged();
     emit popped();
     emit depthChanged();
+    retire(std::move(old));
     return true;
 }
 
@@ -57,8 +61,9 @@ bool Navigator::popPage(PageState* page)
 
 void Navigator::retire(std::unique_ptr<PageState> page)
 {
-    page->setOnTop(false);
-    // The view may still hold the state until the StackView has let go of it.
+    // Deleted after the view: the StackView lets go of the view (deferred) while handling the
+    // signal just emitted, so the state's deferred deletion is queued behind it and the view's
+    // bindings never see a null state.
     page.release()->deleteLater();
 }
 
