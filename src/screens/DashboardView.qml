@@ -97,6 +97,15 @@ ScreenShell {
                     Keys.onSpacePressed: view.page.openCategory(cell.index)
                     Keys.onReturnPressed: view.page.openCategory(cell.index)
                     Keys.onEnterPressed: view.page.openCategory(cell.index)
+
+                    Rectangle { // keyboard focus ring
+                        anchors.fill: parent
+                        visible: picture.activeFocus
+                        color: "transparent"
+                        border.color: Theme.darkGreen
+                        border.width: 2
+                        radius: 4
+                    }
                 }
                 Text {
                     id: caption

@@ -74,6 +74,8 @@ ScreenShell {
             Layout.preferredHeight: 110
             radius: 55
             color: "white"
+            border.color: Theme.darkGreen
+            border.width: activeFocus ? 3 : 0 // keyboard focus ring
 
             activeFocusOnTab: true
             Accessible.role: Accessible.Button

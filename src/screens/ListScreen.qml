@@ -142,7 +142,9 @@ Rectangle {
                     height: grid.tile
                     radius: 4
                     color: cell.selected ? Qt.rgba(0.298, 0.686, 0.314, 0.5) : "white"
-                    border.color: "#22000000"
+                    // A keyboard user sees which tile Space would tick.
+                    border.color: cell.activeFocus ? Theme.darkGreen : "#22000000"
+                    border.width: cell.activeFocus ? 2 : 1
                     clip: true
 
                     readonly property real inner: width - 8
