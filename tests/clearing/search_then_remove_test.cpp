@@ -1,0 +1,70 @@
+// What a search lists must be removable as listed: the identity the walker records has to match
+// the one the deletion checks, for every kind of entry a search can hand over.
+#include "clearing/safe_delete.h"
+#include "fixture_folder.h"
+#include "search/file_search.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace vandrel {
+namespace {
+
+using testing::entryExists;
+using testing::FixtureFolder;
+using testing::writeFile;
+
+TEST(SearchThenRemove, EveryListedEntryIsRemovedOrLeftAsTheDeletionRulesSay)
+{
+    FixtureFolder fixture;
+    const auto root = fixture / "Download";
+    writeFile(root / "a.zip");
+    writeFile(root / "deep/er/b.apk");
+    writeFile(fixture / "elsewhere/target.zip");
+    std::filesystem::create_symlink(fixture / "elsewhere/target.zip", root / "link.zip");
+    std::filesystem::create_directories(root / "folder.zip"); // folders count for archives
+#ifndef _WIN32
+    const auto odd = root / std::filesystem::path(std::string("odd\xff.zip"));
+    writeFile(odd);
+#endif
+
+    const SearchResult found = searchFiles(
+        Category::Archives, {root}, std::chrono::system_clock::now() + std::chrono::hours(1));
+    ASSERT_GE(found.files.size(), 5u);
+
+    const std::vector<RemoveResult> results = removeListedFiles(found.files);
+    ASSERT_EQ(results.size(), found.files.size());
+    for (std::size_t i = 0; i < results.size(); ++i)
+        EXPECT_TRUE(results[i].succeeded()) << found.files[i].path;
+
+    EXPECT_FALSE(entryExists(root / "a.zip"));
+    EXPECT_FALSE(entryExists(root / "deep/er/b.apk"));
+    EXPECT_FALSE(entryExists(root / "link.zip"));               // the link goes...
+    EXPECT_TRUE(entryExists(fixture / "elsewhere/target.zip")); // ...its target stays
+    EXPECT_TRUE(std::filesystem::is_directory(root / "folder.zip"));
+#ifndef _WIN32
+    EXPECT_FALSE(entryExists(odd));
+#endif
+}
+
+TEST(SearchThenRemove, AFileChangedAfterTheSearchIsLeftAlone)
+{
+    FixtureFolder fixture;
+    const auto root = fixture / "Download";
+    writeFile(root / "kept.zip");
+    const SearchResult found = searchFiles(
+        Category::Archives, {root}, std::chrono::system_clock::now() + std::chrono::hours(1));
+    ASSERT_EQ(found.files.size(), 1u);
+
+    // Replaced by another file under the same name after the listing.
+    std::filesystem::remove(root / "kept.zip");
+    writeFile(root / "kept.zip", "new contents");
+
+    const RemoveResult result = removeListedFile(found.files.front());
+    EXPECT_EQ(result.outcome, RemoveOutcome::Changed);
+    EXPECT_TRUE(entryExists(root / "kept.zip"));
+}
+
+} // namespace
+} // namespace vandrel
