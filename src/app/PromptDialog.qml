@@ -7,9 +7,9 @@ import Vandrel
 Dialog {
     id: dialog
     required property int dialogId
-    required property var spec
+    required property var request
     property bool answered: false
-    readonly property bool welcome: spec.style === "welcome"
+    readonly property bool welcome: request.style === "welcome"
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -31,7 +31,7 @@ Dialog {
     // Dialogs are laid out left to right like the framed screens they open over.
     header: Label {
         LayoutMirroring.enabled: false
-        text: dialog.spec.title
+        text: dialog.request.title
         visible: text.length > 0
         topPadding: 20
         bottomPadding: 0
@@ -45,7 +45,7 @@ Dialog {
 
     contentItem: Label {
         LayoutMirroring.enabled: false
-        text: dialog.spec.text
+        text: dialog.request.text
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignLeft
         font.pixelSize: dialog.welcome ? 15 : 16
@@ -66,7 +66,7 @@ Dialog {
         spacing: 8
         Item { Layout.fillWidth: true }
         Repeater {
-            model: dialog.spec.buttons
+            model: dialog.request.buttons
             delegate: Button {
                 required property var modelData
                 flat: true

@@ -13,7 +13,7 @@ Item {
     Connections {
         target: App.prompts
         function onDialogRequested(id, dialog) {
-            dialogComponent.createObject(layer, { dialogId: id, spec: dialog })
+            dialogComponent.createObject(layer, { dialogId: id, request: dialog })
             dialogs.append({ dialogId: id })
         }
         function onDialogClosed(id) {
