@@ -8,6 +8,7 @@
 #include <QCoroFuture>
 #include <QDebug>
 #include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <array>
 
@@ -188,6 +189,23 @@ QString ListScreenState::caption(int index) const
     return m_filePaths.at(index);
 }
 
+namespace {
+
+// The paths as text for display, made on a worker: a result can hold many thousands of paths.
+// Built outside any co_await expression (g++ 12 mishandles that temporary there).
+QFuture<QStringList> displayTextsOf(std::shared_ptr<const std::vector<FoundFile>> files)
+{
+    return QtConcurrent::run([files] {
+        QStringList texts;
+        texts.reserve(static_cast<qsizetype>(files->size()));
+        for (const FoundFile& file : *files)
+            texts.append(displayText(file.path));
+        return texts;
+    });
+}
+
+} // namespace
+
 void ListScreenState::started()
 {
     runSearch();
@@ -214,7 +232,7 @@ QCoro::Task<> ListScreenState::runSearch()
     FileSearchService* service = context().search;
     if (!service) {
         qWarning() << "No file search service; the list stays empty";
-        setResult({});
+        setResult({}, {});
         co_return;
     }
     const QFuture<SearchResult> future = service->start(m_info.category, m_cancel);
@@ -232,7 +250,13 @@ QCoro::Task<> ListScreenState::runSearch()
             qDebug().noquote() << QString::fromStdString(accessDeniedLine(folder.path));
         }
     }
-    setResult(std::move(result.files));
+    auto files = std::make_shared<std::vector<FoundFile>>(std::move(result.files));
+    const QFuture<QStringList> texts = displayTextsOf(files);
+    co_await QFuture<void>(texts);
+    if (!self) {
+        co_return;
+    }
+    setResult(std::move(*files), texts.result());
 }
 
 QCoro::Task<bool> ListScreenState::storageAccessGranted()
@@ -258,14 +282,9 @@ QCoro::Task<bool> ListScreenState::storageAccessGranted()
         PermissionStatus::Granted;
 }
 
-void ListScreenState::setResult(std::vector<FoundFile> files)
+void ListScreenState::setResult(std::vector<FoundFile> files, QStringList texts)
 {
     m_files = std::move(files);
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(m_files.size()));
-    for (const FoundFile& file : m_files) {
-        texts.append(displayText(file.path));
-    }
     m_filePaths = std::move(texts);
     m_selected.resize(m_files.size());
     if (m_info.photo) {

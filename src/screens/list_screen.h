@@ -125,7 +125,7 @@ signals:
 private:
     QCoro::Task<> runSearch();
     QCoro::Task<bool> storageAccessGranted();
-    void setResult(std::vector<FoundFile> files);
+    void setResult(std::vector<FoundFile> files, QStringList texts);
 
     const ListMemberInfo& m_info;
     const int m_screenId;
