@@ -52,7 +52,7 @@ Round runRound(const fs::path& folder, int count)
     std::vector<vandrel::FoundFile> files;
     files.reserve(paths.size());
     for (const auto& path : paths) {
-        files.push_back({path, vandrel::identityOf(path).value()});
+        files.push_back(vandrel::listedNow(path).value());
     }
     round.listMs = millisecondsSince(start);
 
@@ -106,7 +106,7 @@ int main(int argc, char** argv)
         remove.push_back(round.removeMs);
     }
     std::printf("%d files of 1 KiB in one folder, %d rounds:\n", count, rounds);
-    report("identityOf every file (listing):", list);
+    report("listedNow every file (listing):", list);
     report("fileSizes (estimate):", sizes);
     report("removeListedFiles (deletion):", remove);
     return 0;

@@ -6,11 +6,23 @@ namespace vandrel {
 
 std::optional<FileIdentity> identityOf(const std::filesystem::path& path)
 {
-    const native::EntryLookup lookup = native::statNoFollow(path);
+    const native::EntryLookup lookup = native::statusOf(path, false);
     if (!lookup.status) {
         return std::nullopt;
     }
     return lookup.status->identity;
+}
+
+std::optional<FoundFile> listedNow(const std::filesystem::path& path)
+{
+    const auto identity = identityOf(path);
+    const native::EntryLookup folder = native::statusOf(
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path("."), true);
+    if (!identity || !folder.status) {
+        return std::nullopt;
+    }
+    return FoundFile{
+        path, *identity, {folder.status->identity.device, folder.status->identity.inode}};
 }
 
 } // namespace vandrel

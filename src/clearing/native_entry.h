@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/entry_status.h"
 #include "search/found_file.h"
 
 #include <cstdint>
@@ -8,16 +9,12 @@
 #include <system_error>
 
 // The few file-system calls that the deletion needs and the standard library does not offer
-// (identity of an entry, checks and removal relative to an open folder). POSIX and Win32 each
-// have their own implementation file.
+// (identities, checks and removal through open folders and entries). POSIX and Win32 each have
+// their own implementation file; both read statuses with the search's own conversion.
 namespace vandrel::native {
 
-enum class EntryKind { File, Symlink, Directory, Special };
-
-struct EntryStatus {
-    FileIdentity identity;
-    EntryKind kind = EntryKind::Special;
-};
+using detail::EntryKind;
+using detail::EntryStatus;
 
 // An entry's status, or the error that kept it from being read.
 struct EntryLookup {
@@ -25,32 +22,52 @@ struct EntryLookup {
     std::error_code error;
 };
 
-// Status of the entry at `path` itself; a final link is not followed.
-EntryLookup statNoFollow(const std::filesystem::path& path);
+// Status of the entry at `path`: the entry itself, or with `followLinks` what it leads to.
+EntryLookup statusOf(const std::filesystem::path& path, bool followLinks);
 
 // True when the error says that nothing exists at the path any more (the entry or a folder on
 // the way to it is gone).
 bool isMissing(const std::error_code& error);
 
-// A folder held open, so that the entry checked in it is the entry removed from it even if the
-// path above it is replaced in between.
+// The folder holding a listed entry, held open so that the folder checked is the folder the
+// entry is removed from, even if the path above it is replaced in between.
 class OpenFolder {
 public:
-    // Opens `folder` as it resolves now; on failure isOpen() is false and `error` says why.
+    // Opens `folder` as it resolves now (links followed, as the search followed them), whatever
+    // the length of the path; on failure isOpen() is false and `error` says why.
     OpenFolder(const std::filesystem::path& folder, std::error_code& error);
     ~OpenFolder();
     OpenFolder(const OpenFolder&) = delete;
     OpenFolder& operator=(const OpenFolder&) = delete;
 
     bool isOpen() const;
-    // Status of the entry `name` directly inside this folder, not following a link.
-    EntryLookup statEntry(const std::filesystem::path& name) const;
-    // Removes the non-directory entry `name` of this folder (a link itself, never its target).
-    std::error_code removeEntry(const std::filesystem::path& name) const;
+    // Identity of the folder actually opened.
+    std::optional<FolderIdentity> identity(std::error_code& error) const;
 
 private:
+    friend class OpenEntry;
     std::intptr_t handle_;
     std::filesystem::path folder_;
+};
+
+// An entry of an open folder, looked at without following a link and removed only through
+// remove(): where the system allows it, the very entry that was looked at.
+class OpenEntry {
+public:
+    OpenEntry(const OpenFolder& folder, const std::filesystem::path& name);
+    ~OpenEntry();
+    OpenEntry(const OpenEntry&) = delete;
+    OpenEntry& operator=(const OpenEntry&) = delete;
+
+    const EntryLookup& lookup() const { return lookup_; }
+    // Removes the entry (a link itself, never its target; never a folder).
+    std::error_code remove() const;
+
+private:
+    const OpenFolder& folder_;
+    std::filesystem::path name_;
+    std::intptr_t handle_;
+    EntryLookup lookup_;
 };
 
 } // namespace vandrel::native

@@ -11,9 +11,9 @@ namespace {
 
 // Only looked up in and removed from: O_PATH needs no read permission on the folder.
 #ifdef O_PATH
-constexpr int kFolderAccess = O_PATH;
+constexpr int kFolderAccess = O_PATH | O_DIRECTORY | O_CLOEXEC;
 #else
-constexpr int kFolderAccess = O_RDONLY;
+constexpr int kFolderAccess = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 #endif
 
 std::error_code lastError()
@@ -21,46 +21,35 @@ std::error_code lastError()
     return {errno, std::system_category()};
 }
 
-EntryKind kindOf(mode_t mode)
+// Opens `folder` one component at a time, each relative to the folder the last one reached, so
+// that no call sees more than one name: paths longer than PATH_MAX open like any other. Links on
+// the way are followed, as the search followed them; the caller checks what was reached.
+int openInSteps(const std::filesystem::path& folder)
 {
-    if (S_ISREG(mode)) {
-        return EntryKind::File;
+    int base = ::open(folder.is_absolute() ? "/" : ".", kFolderAccess);
+    for (const auto& part : folder.relative_path()) {
+        if (base < 0) {
+            break;
+        }
+        if (part.empty()) {
+            continue; // a trailing or doubled separator
+        }
+        const int next = ::openat(base, part.c_str(), kFolderAccess);
+        const int saved = errno;
+        ::close(base);
+        errno = saved;
+        base = next;
     }
-    if (S_ISLNK(mode)) {
-        return EntryKind::Symlink;
-    }
-    if (S_ISDIR(mode)) {
-        return EntryKind::Directory;
-    }
-    return EntryKind::Special;
-}
-
-EntryStatus statusOf(const struct stat& info)
-{
-    EntryStatus status;
-    status.identity.device = static_cast<std::uint64_t>(info.st_dev);
-    status.identity.inode = static_cast<std::uint64_t>(info.st_ino);
-    status.identity.modifiedNs = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 +
-                                 static_cast<std::int64_t>(info.st_mtim.tv_nsec);
-    status.identity.isDirectory = S_ISDIR(info.st_mode);
-    status.kind = kindOf(info.st_mode);
-    return status;
-}
-
-EntryLookup lookupAt(int folder, const char* name)
-{
-    struct stat info {};
-    if (::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
-        return {std::nullopt, lastError()};
-    }
-    return {statusOf(info), {}};
+    return base;
 }
 
 } // namespace
 
-EntryLookup statNoFollow(const std::filesystem::path& path)
+EntryLookup statusOf(const std::filesystem::path& path, bool followLinks)
 {
-    return lookupAt(AT_FDCWD, path.c_str());
+    EntryLookup lookup;
+    lookup.status = detail::statusAt(AT_FDCWD, path.c_str(), followLinks, lookup.error);
+    return lookup;
 }
 
 bool isMissing(const std::error_code& error)
@@ -69,7 +58,7 @@ bool isMissing(const std::error_code& error)
 }
 
 OpenFolder::OpenFolder(const std::filesystem::path& folder, std::error_code& error)
-    : handle_(::open(folder.c_str(), kFolderAccess | O_DIRECTORY | O_CLOEXEC)), folder_(folder)
+    : handle_(openInSteps(folder)), folder_(folder)
 {
     error = handle_ < 0 ? lastError() : std::error_code{};
 }
@@ -86,15 +75,34 @@ bool OpenFolder::isOpen() const
     return handle_ >= 0;
 }
 
-EntryLookup OpenFolder::statEntry(const std::filesystem::path& name) const
+std::optional<FolderIdentity> OpenFolder::identity(std::error_code& error) const
 {
-    return lookupAt(static_cast<int>(handle_), name.c_str());
+    struct stat info {};
+    if (::fstat(static_cast<int>(handle_), &info) != 0) {
+        error = lastError();
+        return std::nullopt;
+    }
+    error.clear();
+    return FolderIdentity{static_cast<std::uint64_t>(info.st_dev),
+                          static_cast<std::uint64_t>(info.st_ino)};
 }
 
-std::error_code OpenFolder::removeEntry(const std::filesystem::path& name) const
+OpenEntry::OpenEntry(const OpenFolder& folder, const std::filesystem::path& name)
+    : folder_(folder), name_(name), handle_(-1)
 {
+    lookup_.status =
+        detail::statusAt(static_cast<int>(folder.handle_), name.c_str(), false, lookup_.error);
+}
+
+OpenEntry::~OpenEntry() = default;
+
+std::error_code OpenEntry::remove() const
+{
+    // POSIX has no "remove only if still this inode": an entry renamed over this name between
+    // the check above and this call is removed in its place. That window (a microsecond or two)
+    // stays; moving entries aside to narrow it would touch files the user did not tick.
     // Flag 0: unlinkat refuses folders (EISDIR) rather than removing an empty one.
-    if (::unlinkat(static_cast<int>(handle_), name.c_str(), 0) != 0) {
+    if (::unlinkat(static_cast<int>(folder_.handle_), name_.c_str(), 0) != 0) {
         return lastError();
     }
     return {};

@@ -13,27 +13,34 @@ RemoveResult outcome(RemoveOutcome value, std::error_code error = {})
     return {value, error};
 }
 
+RemoveResult missingOrFailed(const std::error_code& error)
+{
+    return native::isMissing(error) ? outcome(RemoveOutcome::Absent)
+                                    : outcome(RemoveOutcome::Failed, error);
+}
+
 // Why the entry just looked at must be left alone, or std::nullopt when it is the listed file
 // or link and may be removed.
 std::optional<RemoveResult> reasonToKeep(const native::EntryLookup& lookup,
                                          const FileIdentity& listed)
 {
     if (!lookup.status) {
-        return native::isMissing(lookup.error) ? outcome(RemoveOutcome::Absent)
-                                               : outcome(RemoveOutcome::Failed, lookup.error);
+        return missingOrFailed(lookup.error);
     }
     if (lookup.status->identity != listed) {
         return outcome(RemoveOutcome::Changed);
     }
     const native::EntryKind kind = lookup.status->kind;
-    if (kind == native::EntryKind::Directory || kind == native::EntryKind::Special) {
+    if (kind != native::EntryKind::Regular && kind != native::EntryKind::Symlink) {
         return outcome(RemoveOutcome::NotAFile);
     }
     return std::nullopt;
 }
 
-bool namesAnEntryOfItsParent(const std::filesystem::path& leaf)
+// "dir/", "dir/." and "dir/.." name a folder (or nothing), never a file of `dir`.
+bool namesAnEntryOfItsParent(const std::filesystem::path& path)
 {
+    const std::filesystem::path leaf = path.filename();
     return !leaf.empty() && leaf != "." && leaf != "..";
 }
 
@@ -47,11 +54,8 @@ bool RemoveResult::succeeded() const
 
 RemoveResult removeListedFile(const FoundFile& file)
 {
-    const std::filesystem::path leaf = file.path.filename();
-    if (!namesAnEntryOfItsParent(leaf)) {
-        // "dir/", "dir/." and the like can only name a folder, which is never removed.
-        return reasonToKeep(native::statNoFollow(file.path), file.identity)
-            .value_or(outcome(RemoveOutcome::NotAFile));
+    if (!namesAnEntryOfItsParent(file.path)) {
+        return outcome(RemoveOutcome::NotAFile);
     }
     const std::filesystem::path parent =
         file.path.has_parent_path() ? file.path.parent_path() : std::filesystem::path(".");
@@ -59,33 +63,35 @@ RemoveResult removeListedFile(const FoundFile& file)
     std::error_code error;
     const native::OpenFolder folder(parent, error);
     if (!folder.isOpen()) {
-        return native::isMissing(error) ? outcome(RemoveOutcome::Absent)
-                                        : outcome(RemoveOutcome::Failed, error);
+        return missingOrFailed(error);
     }
-    if (auto kept = reasonToKeep(folder.statEntry(leaf), file.identity)) {
+    const auto reached = folder.identity(error);
+    if (!reached) {
+        return outcome(RemoveOutcome::Failed, error);
+    }
+    if (*reached != file.parent) {
+        // Another folder stands at the path now (or a link to one): whatever it holds under
+        // this name, even another name of the same file, is not what was listed.
+        return outcome(RemoveOutcome::Changed);
+    }
+    const native::OpenEntry entry(folder, file.path.filename());
+    if (auto kept = reasonToKeep(entry.lookup(), file.identity)) {
         return *kept;
     }
-    error = folder.removeEntry(leaf);
+    error = entry.remove();
     if (error) {
         // Gone in the meantime is as good as removed; anything else is a real failure.
-        return native::isMissing(error) ? outcome(RemoveOutcome::Absent)
-                                        : outcome(RemoveOutcome::Failed, error);
+        return missingOrFailed(error);
     }
     return outcome(RemoveOutcome::Removed);
 }
 
-std::vector<RemoveResult> removeListedFiles(std::span<const FoundFile> files,
-                                            const std::atomic<bool>* cancel)
+std::vector<RemoveResult> removeListedFiles(std::span<const FoundFile> files)
 {
     std::vector<RemoveResult> results;
     results.reserve(files.size());
     for (const FoundFile& file : files) {
-        if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) {
-            results.push_back(outcome(RemoveOutcome::Failed,
-                                      std::make_error_code(std::errc::operation_canceled)));
-        } else {
-            results.push_back(removeListedFile(file));
-        }
+        results.push_back(removeListedFile(file));
     }
     return results;
 }

@@ -2,7 +2,6 @@
 
 #include "search/found_file.h"
 
-#include <atomic>
 #include <span>
 #include <system_error>
 #include <vector>
@@ -14,7 +13,7 @@ enum class RemoveOutcome {
     Absent,   // nothing is at the path any more: nothing to do
     NotAFile, // the listed entry is a folder or a special file: left alone on purpose
     Changed,  // the entry at the path is not the one listed (replaced or modified): left alone
-    Failed,   // the file could not be removed, or the run was cancelled first; see `error`
+    Failed,   // the file could not be removed; see `error`
 };
 
 struct RemoveResult {
@@ -25,14 +24,12 @@ struct RemoveResult {
     bool succeeded() const;
 };
 
-// Removes the listed file at `file.path`, and only if the entry there is still the one listed:
-// never a folder, never recursively, never a link's target, never opening a special file.
+// Removes the listed file at `file.path`, and only if the folder holding it and the entry there
+// are still the ones listed: never a folder, never recursively, never a link's target, never
+// opening a special file. A path ending in a separator, "." or ".." names no file: NotAFile.
 RemoveResult removeListedFile(const FoundFile& file);
 
 // Removes every file independently (a failure never stops the others); results in input order.
-// Once `cancel` is set, the files not yet handled are left alone and reported as Failed with
-// std::errc::operation_canceled.
-std::vector<RemoveResult> removeListedFiles(std::span<const FoundFile> files,
-                                            const std::atomic<bool>* cancel = nullptr);
+std::vector<RemoveResult> removeListedFiles(std::span<const FoundFile> files);
 
 } // namespace vandrel

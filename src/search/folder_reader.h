@@ -1,6 +1,6 @@
 #pragma once
 
-#include "found_file.h"
+#include "entry_status.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -17,14 +17,6 @@ namespace vandrel::detail {
 using NativeString = std::filesystem::path::string_type;
 using NativeChar = NativeString::value_type;
 using NativeView = std::basic_string_view<NativeChar>;
-
-enum class EntryKind : std::uint8_t { Unknown, Regular, Directory, Symlink, Other };
-
-struct EntryStatus {
-    EntryKind kind = EntryKind::Unknown;
-    std::int64_t size = 0;
-    FileIdentity identity;
-};
 
 // Identifies a folder on the current path of the walk, to notice a link back to an ancestor.
 struct FolderKey {

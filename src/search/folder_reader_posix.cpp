@@ -37,17 +37,6 @@ EntryKind kindFromType(unsigned char type)
     }
 }
 
-EntryKind kindFromMode(mode_t mode)
-{
-    if (S_ISREG(mode)) {
-        return EntryKind::Regular;
-    }
-    if (S_ISDIR(mode)) {
-        return EntryKind::Directory;
-    }
-    return S_ISLNK(mode) ? EntryKind::Symlink : EntryKind::Other;
-}
-
 // Resolves a path of PATH_MAX bytes or more, which the kernel refuses in one piece: each piece is
 // resolved relative to the folder the previous one reached, with at most two descriptors open.
 int openLongPath(const std::string& path, int flags)
@@ -277,19 +266,8 @@ std::error_code FolderReader::error() const
 std::optional<EntryStatus> FolderReader::status(NativeView name, bool followLinks) const
 {
     // `name` comes from next() and ends with the listing's NUL.
-    struct stat st {};
-    if (::fstatat(state_->fd, name.data(), &st, followLinks ? 0 : AT_SYMLINK_NOFOLLOW) != 0) {
-        return std::nullopt;
-    }
-    EntryStatus status;
-    status.kind = kindFromMode(st.st_mode);
-    status.size = static_cast<std::int64_t>(st.st_size);
-    status.identity.device = static_cast<std::uint64_t>(st.st_dev);
-    status.identity.inode = static_cast<std::uint64_t>(st.st_ino);
-    status.identity.modifiedNs =
-        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
-    status.identity.isDirectory = S_ISDIR(st.st_mode);
-    return status;
+    std::error_code error;
+    return statusAt(state_->fd, name.data(), followLinks, error);
 }
 
 void FolderReader::close(bool keepAsAnchor)

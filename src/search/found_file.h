@@ -9,20 +9,40 @@ namespace vandrel {
 // What an entry was when the search listed it, taken without following a final link.
 // Deletion compares this against the entry found at the same path just before removing it,
 // so a file replaced or changed since the listing is never removed by mistake.
+//
+// A modification time can be set back by any program (`cp -p`, archive tools) and file systems
+// hand a freed inode number to the next new file, so the identity also carries what a program
+// cannot set: the birth time where the file system records one, otherwise the inode generation
+// (a digest of the file handle). Never the status change time: removing one name of a
+// hard-linked file changes it for the other names, which must still be removable.
+// (NTFS file ids carry a reuse count of their own, so there the id and the write time do.)
 struct FileIdentity {
     std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::int64_t modifiedNs = 0; // last modification, nanoseconds since the Unix epoch
+    std::uint64_t inode = 0;      // Windows: low half of the 128-bit file id
+    std::uint64_t inodeHigh = 0;  // Windows: high half of the 128-bit file id
+    std::int64_t modifiedNs = 0;  // last modification, nanoseconds since the Unix epoch
+    std::int64_t bornNs = 0;      // birth time; 0 where the file system keeps none
+    std::uint64_t generation = 0; // file-handle digest where there is no birth time; else 0
     bool isDirectory = false;
 
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
-// One search result: the native path exactly as listed (bytes on POSIX, UTF-16 on Windows)
-// and the identity of the entry at that moment.
+// A folder as the search reached it (links followed on the way).
+struct FolderIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+
+    friend bool operator==(const FolderIdentity&, const FolderIdentity&) = default;
+};
+
+// One search result: the native path exactly as listed (bytes on POSIX, UTF-16 on Windows), the
+// identity of the entry at that moment and that of the folder holding it, so that a folder
+// swapped for another (or for a link to another) is noticed before anything in it is removed.
 struct FoundFile {
     std::filesystem::path path;
     FileIdentity identity;
+    FolderIdentity parent;
 };
 
 } // namespace vandrel

@@ -45,7 +45,7 @@ bool TreeWalker::walk(const std::filesystem::path& root, SearchResult& result)
         const Item item = frame.items[frame.next++];
         appendChild(frame, item);
         if (item.emit) {
-            result.files.push_back({std::filesystem::path(path_), item.identity});
+            result.files.push_back({path_, item.identity, {frame.key.device, frame.key.inode}});
         }
         if (item.descend) {
             enter(result);

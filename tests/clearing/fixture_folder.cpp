@@ -56,7 +56,7 @@ bool entryExists(const fs::path& path)
 
 FoundFile listed(const fs::path& path)
 {
-    return {path, identityOf(path).value()};
+    return listedNow(path).value();
 }
 
 } // namespace vandrel::testing

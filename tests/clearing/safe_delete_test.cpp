@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -258,25 +257,6 @@ TEST(RemoveListedFiles, HandlesEachFileOnItsOwnInInputOrder)
     EXPECT_FALSE(entryExists(dir / "two.jpg"));
     EXPECT_TRUE(entryExists(dir / "changed.jpg"));
     EXPECT_TRUE(entryExists(dir / "folder"));
-}
-
-TEST(RemoveListedFiles, LeavesEverythingAloneOnceCancelled)
-{
-    const FixtureFolder dir;
-    writeFile(dir / "a.jpg");
-    writeFile(dir / "b.jpg");
-    const std::vector<FoundFile> files{listed(dir / "a.jpg"), listed(dir / "b.jpg")};
-    const std::atomic<bool> cancel{true};
-
-    const auto results = removeListedFiles(files, &cancel);
-
-    ASSERT_EQ(results.size(), 2u);
-    for (const auto& result : results) {
-        EXPECT_EQ(result.outcome, RemoveOutcome::Failed);
-        EXPECT_EQ(result.error, std::errc::operation_canceled);
-    }
-    EXPECT_TRUE(entryExists(dir / "a.jpg"));
-    EXPECT_TRUE(entryExists(dir / "b.jpg"));
 }
 
 #ifndef _WIN32

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "found_file.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+// The one conversion of a native status into entry kind, size and identity, shared by the
+// search's folder readers and the deletion so that both agree on what an entry is.
+namespace vandrel::detail {
+
+enum class EntryKind : std::uint8_t { Unknown, Regular, Directory, Symlink, Other };
+
+struct EntryStatus {
+    EntryKind kind = EntryKind::Unknown;
+    std::int64_t size = 0;
+    FileIdentity identity;
+};
+
+#ifdef _WIN32
+// What Windows reports about an open entry, in plain numbers.
+struct NativeFacts {
+    std::uint32_t attributes = 0;
+    std::uint32_t reparseTag = 0;
+    std::uint64_t size = 0;
+    std::uint64_t volume = 0;
+    std::uint64_t idLow = 0;
+    std::uint64_t idHigh = 0;
+    std::int64_t lastWriteTicks = 0; // FILETIME: 100 ns steps since 1601-01-01
+};
+
+// Only symbolic links and junctions count as links; any other reparse point (cloud placeholders,
+// deduplicated or compressed files) is the file or folder it stands for.
+EntryStatus statusFromFacts(const NativeFacts& facts);
+
+// Status of the entry open as `handle` (a HANDLE).
+std::error_code statusOfHandle(void* handle, EntryStatus& status);
+
+// Status of the entry at `path`, read from a handle opened for attributes only; without
+// `followLinks`, a link or junction reports itself.
+std::error_code statusOfPath(const std::wstring& path, bool followLinks, EntryStatus& status);
+
+// The extended-length form (`\\?\C:\...`, `\\?\UNC\server\share\...`) of an absolute path, which
+// Windows opens whatever its length; separators unified and `.`/`..` resolved, as the plain form
+// would be. Relative, device and already extended paths come back unchanged.
+std::wstring extendedLengthPath(std::wstring_view path);
+#else
+// Status of `name` relative to the folder descriptor `folder` (or AT_FDCWD); std::nullopt with
+// `error` set when it cannot be read.
+std::optional<EntryStatus> statusAt(int folder, const char* name, bool followLinks,
+                                    std::error_code& error);
+#endif
+
+} // namespace vandrel::detail
