@@ -67,7 +67,7 @@ RemoveResult removeListedFile(const FoundFile& file)
     }
     const auto reached = folder.identity(error);
     if (!reached) {
-        return outcome(RemoveOutcome::Failed, error);
+        return missingOrFailed(error);
     }
     if (*reached != file.parent) {
         // Another folder stands at the path now (or a link to one): whatever it holds under

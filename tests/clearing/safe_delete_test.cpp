@@ -1,18 +1,23 @@
 #include "clearing/safe_delete.h"
 
+#include "clearing/file_identity.h"
 #include "fixture_folder.h"
 #include "outcome_names.h"
+#include "search/file_search.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #ifndef _WIN32
 #include "child_run.h"
 
+#include <climits>
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
@@ -27,6 +32,34 @@ using testing::entryExists;
 using testing::FixtureFolder;
 using testing::listed;
 using testing::writeFile;
+
+// Waits until a file made now is born later than `file`: birth times come from a coarse clock,
+// and a file re-created within the same tick would look born at the same moment.
+void waitForANewBirthTick(const fs::path& file)
+{
+    const std::int64_t born = identityOf(file).value().bornNs;
+    const fs::path probe = file.parent_path() / "probe";
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        writeFile(probe);
+        const std::int64_t probeBorn = identityOf(probe).value().bornNs;
+        fs::remove(probe);
+        if (probeBorn != born) {
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// A listed file whose path then gets `suffix` ("/", "/." ...), which names no file of its folder.
+std::function<FoundFile(const fs::path&)> listedWithSuffix(const char* suffix)
+{
+    return [suffix](const fs::path& dir) {
+        writeFile(dir / "a.jpg");
+        FoundFile file = listed(dir / "a.jpg");
+        file.path += suffix;
+        return file;
+    };
+}
 
 // One situation at deletion time: `arrange` builds the fixture, takes the listing and then
 // changes the folder as the world might between listing and deletion.
@@ -98,6 +131,23 @@ const RemovalCase kRemovalCases[] = {
      RemoveOutcome::Changed,
      {},
      {"a.jpg"}},
+#ifndef _WIN32 // under Wine a file id is the host's inode number, which ext4 hands on
+    {"RecreatedWithItsOldTimesRestored",
+     [](const fs::path& dir) {
+         writeFile(dir / "a.jpg", "old");
+         auto file = listed(dir / "a.jpg");
+         const auto written = fs::last_write_time(dir / "a.jpg");
+         waitForANewBirthTick(dir / "a.jpg");
+         // What `cp -p` or an archive tool does; the freed inode number is usually reused.
+         fs::remove(dir / "a.jpg");
+         writeFile(dir / "a.jpg", "new");
+         fs::last_write_time(dir / "a.jpg", written);
+         return file;
+     },
+     RemoveOutcome::Changed,
+     {},
+     {"a.jpg"}},
+#endif
     {"ReplacedByAFolder",
      [](const fs::path& dir) {
          writeFile(dir / "a.jpg");
@@ -173,6 +223,20 @@ const RemovalCase kRemovalCases[] = {
      RemoveOutcome::Changed,
      {},
      {"outside/x.jpg", "moved/x.jpg"}},
+    {"ParentSwappedForALinkToAnotherNameOfTheFile",
+     [](const fs::path& dir) {
+         // The file itself is unchanged and reachable under the old path, through the link.
+         writeFile(dir / "inner/x.jpg");
+         fs::create_directory(dir / "outside");
+         fs::create_hard_link(dir / "inner/x.jpg", dir / "outside/x.jpg");
+         auto file = listed(dir / "inner/x.jpg");
+         fs::rename(dir / "inner", dir / "moved");
+         fs::create_directory_symlink(dir / "outside", dir / "inner");
+         return file;
+     },
+     RemoveOutcome::Changed,
+     {},
+     {"outside/x.jpg", "moved/x.jpg"}},
 #endif
     {"ListedEmptyFolder",
      [](const fs::path& dir) {
@@ -190,6 +254,13 @@ const RemovalCase kRemovalCases[] = {
      RemoveOutcome::NotAFile,
      {},
      {"empty"}},
+    {"FileNameWithTrailingSeparator",
+     listedWithSuffix("/"),
+     RemoveOutcome::NotAFile,
+     {},
+     {"a.jpg"}},
+    {"FileNameWithTrailingDot", listedWithSuffix("/."), RemoveOutcome::NotAFile, {}, {"a.jpg"}},
+    {"FileNameWithTrailingDotDot", listedWithSuffix("/.."), RemoveOutcome::NotAFile, {}, {"a.jpg"}},
 #ifndef _WIN32 // names are bytes only on POSIX
     {"NonUtf8NameRemovesExactlyThatName",
      [](const fs::path& dir) {
@@ -258,6 +329,112 @@ TEST(RemoveListedFiles, HandlesEachFileOnItsOwnInInputOrder)
     EXPECT_TRUE(entryExists(dir / "changed.jpg"));
     EXPECT_TRUE(entryExists(dir / "folder"));
 }
+
+// Every recorded field takes part: a file whose present state differs from the listing in any
+// one of them is left alone.
+TEST(RemoveListedFile, LeavesTheFileWhenAnyRecordedFieldDiffers)
+{
+    const std::pair<const char*, void (*)(FoundFile&)> changes[] = {
+        {"device", [](FoundFile& f) { ++f.identity.device; }},
+        {"inode", [](FoundFile& f) { ++f.identity.inode; }},
+        {"inodeHigh", [](FoundFile& f) { ++f.identity.inodeHigh; }},
+        {"modifiedNs", [](FoundFile& f) { ++f.identity.modifiedNs; }},
+        {"bornNs", [](FoundFile& f) { ++f.identity.bornNs; }},
+        {"generation", [](FoundFile& f) { ++f.identity.generation; }},
+        {"isDirectory", [](FoundFile& f) { f.identity.isDirectory = true; }},
+        {"parent device", [](FoundFile& f) { ++f.parent.device; }},
+        {"parent inode", [](FoundFile& f) { ++f.parent.inode; }},
+    };
+    const FixtureFolder dir;
+    writeFile(dir / "a.jpg");
+    for (const auto& [field, change] : changes) {
+        SCOPED_TRACE(field);
+        FoundFile file = listed(dir / "a.jpg");
+        change(file);
+        EXPECT_EQ(removeListedFile(file).outcome, RemoveOutcome::Changed);
+        ASSERT_TRUE(entryExists(dir / "a.jpg"));
+    }
+    EXPECT_EQ(removeListedFile(listed(dir / "a.jpg")).outcome, RemoveOutcome::Removed);
+}
+
+// Removing one name of a file changes what the other names report (link count, change time);
+// every ticked name must still go in the same run.
+TEST(RemoveListedFiles, RemovesEveryTickedNameOfAHardLinkedFile)
+{
+    const FixtureFolder dir;
+    writeFile(dir / "a.jpg");
+    fs::create_directory(dir / "other");
+    fs::create_hard_link(dir / "a.jpg", dir / "other/b.jpg");
+    const std::vector<FoundFile> files{listed(dir / "a.jpg"), listed(dir / "other/b.jpg")};
+
+    const auto results = removeListedFiles(files);
+
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].outcome, RemoveOutcome::Removed) << describe(results[0]);
+    EXPECT_EQ(results[1].outcome, RemoveOutcome::Removed) << describe(results[1]);
+    EXPECT_FALSE(entryExists(dir / "a.jpg"));
+    EXPECT_FALSE(entryExists(dir / "other/b.jpg"));
+}
+
+#ifndef _WIN32
+// A tree deeper than PATH_MAX, made and taken down one level at a time relative to the last,
+// since no single call accepts such a path.
+class DeepTree {
+public:
+    DeepTree(const fs::path& root, int levels) : path_(root)
+    {
+        const std::string name(200, 'd');
+        fs::create_directory(root);
+        folders_.push_back(::open(root.c_str(), O_DIRECTORY | O_CLOEXEC));
+        for (int level = 0; level < levels && folders_.back() >= 0; ++level) {
+            ::mkdirat(folders_.back(), name.c_str(), 0700);
+            folders_.push_back(::openat(folders_.back(), name.c_str(), O_DIRECTORY | O_CLOEXEC));
+            path_ /= name;
+        }
+    }
+    ~DeepTree()
+    {
+        for (std::size_t i = folders_.size(); i-- > 1;) {
+            ::close(folders_[i]);
+            ::unlinkat(folders_[i - 1], path_.filename().c_str(), AT_REMOVEDIR);
+            path_ = path_.parent_path();
+        }
+        ::close(folders_.front());
+    }
+    DeepTree(const DeepTree&) = delete;
+    DeepTree& operator=(const DeepTree&) = delete;
+
+    bool made() const { return folders_.back() >= 0; }
+    const fs::path& path() const { return path_; }
+    int deepest() const { return folders_.back(); }
+
+private:
+    fs::path path_;
+    std::vector<int> folders_;
+};
+
+TEST(RemoveListedFile, RemovesAFileDeeperThanPathMaxAsTheSearchListedIt)
+{
+    const FixtureFolder dir;
+    const DeepTree tree(dir / "root", 25);
+    ASSERT_TRUE(tree.made());
+    const int fd = ::openat(tree.deepest(), "deep.zip", O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    ASSERT_GT(tree.path().native().size(), static_cast<std::size_t>(PATH_MAX));
+
+    const SearchResult found =
+        searchFiles(Category::Archives, {dir / "root"},
+                    std::chrono::system_clock::now() + std::chrono::hours(1));
+    ASSERT_EQ(found.files.size(), 1u);
+    EXPECT_EQ(found.files[0].path, tree.path() / "deep.zip");
+
+    const RemoveResult result = removeListedFile(found.files[0]);
+
+    EXPECT_EQ(result.outcome, RemoveOutcome::Removed) << describe(result);
+    EXPECT_NE(::faccessat(tree.deepest(), "deep.zip", F_OK, AT_SYMLINK_NOFOLLOW), 0);
+}
+#endif
 
 #ifndef _WIN32
 TEST(RemoveListedFileSpecial, LeavesAListedFifoAloneWithoutBlocking)
