@@ -50,6 +50,15 @@ void waitForANewBirthTick(const fs::path& file)
     }
 }
 
+#ifndef _WIN32
+// Moves the folder "inner" aside and puts a link to the folder "outside" in its place.
+void swapInnerForALinkToOutside(const fs::path& dir)
+{
+    fs::rename(dir / "inner", dir / "moved");
+    fs::create_directory_symlink(dir / "outside", dir / "inner");
+}
+#endif
+
 // A listed file whose path then gets `suffix` ("/", "/." ...), which names no file of its folder.
 std::function<FoundFile(const fs::path&)> listedWithSuffix(const char* suffix)
 {
@@ -216,8 +225,7 @@ const RemovalCase kRemovalCases[] = {
          writeFile(dir / "inner/x.jpg");
          writeFile(dir / "outside/x.jpg");
          auto file = listed(dir / "inner/x.jpg");
-         fs::rename(dir / "inner", dir / "moved");
-         fs::create_directory_symlink(dir / "outside", dir / "inner");
+         swapInnerForALinkToOutside(dir);
          return file;
      },
      RemoveOutcome::Changed,
@@ -230,8 +238,7 @@ const RemovalCase kRemovalCases[] = {
          fs::create_directory(dir / "outside");
          fs::create_hard_link(dir / "inner/x.jpg", dir / "outside/x.jpg");
          auto file = listed(dir / "inner/x.jpg");
-         fs::rename(dir / "inner", dir / "moved");
-         fs::create_directory_symlink(dir / "outside", dir / "inner");
+         swapInnerForALinkToOutside(dir);
          return file;
      },
      RemoveOutcome::Changed,
