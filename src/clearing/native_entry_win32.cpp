@@ -3,14 +3,14 @@
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 
 namespace vandrel::native {
 
 namespace {
-
-// FILETIME counts 100 ns steps from 1601-01-01; FileIdentity counts nanoseconds from 1970.
-constexpr std::int64_t kFiletimeAtUnixEpoch = 116'444'736'000'000'000;
 
 std::error_code lastError()
 {
@@ -22,71 +22,41 @@ HANDLE asHandle(std::intptr_t handle)
     return reinterpret_cast<HANDLE>(handle);
 }
 
-EntryStatus statusOf(const BY_HANDLE_FILE_INFORMATION& info)
+std::intptr_t fromHandle(HANDLE handle)
 {
-    EntryStatus status;
-    status.identity.device = info.dwVolumeSerialNumber;
-    status.identity.inode =
-        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
-    const std::int64_t ticks = static_cast<std::int64_t>(
-        (static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
-        info.ftLastWriteTime.dwLowDateTime);
-    status.identity.modifiedNs = (ticks - kFiletimeAtUnixEpoch) * 100;
-    status.identity.isDirectory = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    if ((info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-        status.kind = EntryKind::Symlink;
-    } else if (status.identity.isDirectory) {
-        status.kind = EntryKind::Directory;
-    } else if ((info.dwFileAttributes & FILE_ATTRIBUTE_DEVICE) != 0) {
-        status.kind = EntryKind::Special;
-    } else {
-        status.kind = EntryKind::File;
-    }
-    return status;
-}
-
-EntryLookup lookupAt(const std::filesystem::path& path)
-{
-    // Attributes only, the entry itself rather than a link's target; folders need the backup flag.
-    const HANDLE entry = ::CreateFileW(
-        path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (entry == INVALID_HANDLE_VALUE) {
-        return {std::nullopt, lastError()};
-    }
-    BY_HANDLE_FILE_INFORMATION info{};
-    EntryLookup lookup;
-    if (::GetFileInformationByHandle(entry, &info)) {
-        lookup.status = statusOf(info);
-    } else {
-        lookup.error = lastError();
-    }
-    ::CloseHandle(entry);
-    return lookup;
+    return reinterpret_cast<std::intptr_t>(handle);
 }
 
 } // namespace
 
-EntryLookup statNoFollow(const std::filesystem::path& path)
+EntryLookup statusOf(const std::filesystem::path& path, bool followLinks)
 {
-    return lookupAt(path);
+    EntryLookup lookup;
+    EntryStatus status;
+    lookup.error = detail::statusOfPath(path.native(), followLinks, status);
+    if (!lookup.error) {
+        lookup.status = status;
+    }
+    return lookup;
 }
 
 bool isMissing(const std::error_code& error)
 {
     return error.category() == std::system_category() &&
-           (error.value() == ERROR_FILE_NOT_FOUND || error.value() == ERROR_PATH_NOT_FOUND);
+           (error.value() == ERROR_FILE_NOT_FOUND || error.value() == ERROR_PATH_NOT_FOUND ||
+            error.value() == ERROR_DIRECTORY);
 }
 
 OpenFolder::OpenFolder(const std::filesystem::path& folder, std::error_code& error)
-    : handle_(reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE)), folder_(folder)
+    : handle_(fromHandle(INVALID_HANDLE_VALUE)), folder_(folder)
 {
     // Held without FILE_SHARE_DELETE, so the folder cannot be renamed or replaced while its
-    // entry is checked and removed.
-    const HANDLE handle =
-        ::CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    handle_ = reinterpret_cast<std::intptr_t>(handle);
+    // entry is checked and removed. Links on the way are followed, as the search followed them.
+    const HANDLE handle = ::CreateFileW(detail::extendedLengthPath(folder.native()).c_str(),
+                                        FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    handle_ = fromHandle(handle);
     error = handle == INVALID_HANDLE_VALUE ? lastError() : std::error_code{};
 }
 
@@ -102,15 +72,56 @@ bool OpenFolder::isOpen() const
     return asHandle(handle_) != INVALID_HANDLE_VALUE;
 }
 
-EntryLookup OpenFolder::statEntry(const std::filesystem::path& name) const
+std::optional<FolderIdentity> OpenFolder::identity(std::error_code& error) const
 {
-    return lookupAt(folder_ / name);
+    EntryStatus status;
+    error = detail::statusOfHandle(asHandle(handle_), status);
+    if (error) {
+        return std::nullopt;
+    }
+    if (status.kind != EntryKind::Directory) {
+        error = std::error_code(ERROR_DIRECTORY, std::system_category());
+        return std::nullopt;
+    }
+    return FolderIdentity{status.identity.device, status.identity.inode};
 }
 
-std::error_code OpenFolder::removeEntry(const std::filesystem::path& name) const
+OpenEntry::OpenEntry(const OpenFolder& folder, const std::filesystem::path& name)
+    : folder_(folder), name_(name), handle_(fromHandle(INVALID_HANDLE_VALUE))
 {
-    // DeleteFileW removes a file or a file link itself and refuses folders.
-    if (!::DeleteFileW((folder_ / name).c_str())) {
+    // The entry itself (a link or junction, not what it leads to), opened for deletion and
+    // shared with nobody who would delete or rename it: the entry checked is the entry removed.
+    const HANDLE handle = ::CreateFileW(
+        detail::extendedLengthPath((folder.folder_ / name).native()).c_str(),
+        DELETE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+        FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        lookup_.error = lastError();
+        return;
+    }
+    handle_ = fromHandle(handle);
+    EntryStatus status;
+    lookup_.error = detail::statusOfHandle(handle, status);
+    if (!lookup_.error) {
+        lookup_.status = status;
+    }
+}
+
+OpenEntry::~OpenEntry()
+{
+    if (asHandle(handle_) != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(asHandle(handle_));
+    }
+}
+
+std::error_code OpenEntry::remove() const
+{
+    // Marked through the handle the identity was read from; the entry goes when it closes. A
+    // read-only file refuses (ERROR_ACCESS_DENIED), as DeleteFileW would.
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = TRUE;
+    if (!::SetFileInformationByHandle(asHandle(handle_), FileDispositionInfo, &disposition,
+                                      sizeof disposition)) {
         return lastError();
     }
     return {};

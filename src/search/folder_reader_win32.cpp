@@ -9,35 +9,24 @@
 #include <windows.h>
 
 // Windows reader. The MinGW runtime's directory listing copies the path into a MAX_PATH buffer
-// and, for a longer path, lists another folder; FindFirstFileW takes `\\?\` paths of any length.
-// Entries are identified by volume serial number, file index and 100 ns write time, exactly as
-// the deletion checks them before removing a listed file.
+// and, for a longer path, lists another folder; FindFirstFileW takes `\\?\` paths of any length,
+// so folders are opened in that form while results keep the form the walk was given. Statuses
+// come from the conversion the deletion uses as well.
 namespace vandrel::detail {
 namespace {
-
-// FILETIME counts 100 ns steps from 1601-01-01; FileIdentity counts nanoseconds from 1970.
-constexpr std::int64_t kFiletimeAtUnixEpoch = 116'444'736'000'000'000;
 
 std::error_code lastError()
 {
     return {static_cast<int>(::GetLastError()), std::system_category()};
 }
 
-bool isLink(DWORD attributes, DWORD reparseTag)
+// The kind a listing's attributes and reparse tag give, by the same rule as a status.
+EntryKind kindOf(DWORD attributes, DWORD reparseTag)
 {
-    return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
-           (reparseTag == IO_REPARSE_TAG_SYMLINK || reparseTag == IO_REPARSE_TAG_MOUNT_POINT);
-}
-
-EntryKind kindOf(DWORD attributes, bool link)
-{
-    if (link) {
-        return EntryKind::Symlink;
-    }
-    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        return EntryKind::Directory;
-    }
-    return (attributes & FILE_ATTRIBUTE_DEVICE) != 0 ? EntryKind::Other : EntryKind::Regular;
+    NativeFacts facts;
+    facts.attributes = attributes;
+    facts.reparseTag = reparseTag;
+    return statusFromFacts(facts).kind;
 }
 
 bool isSeparator(NativeChar c)
@@ -53,43 +42,6 @@ NativeString joined(const NativeString& folder, NativeView name)
     }
     path.append(name);
     return path;
-}
-
-// Status of the entry at `path`, read from a handle opened for attributes only (never for data,
-// so nothing blocks). Without `followLinks` a link or junction reports itself.
-std::error_code query(const NativeString& path, bool followLinks, EntryStatus& status)
-{
-    const DWORD flags =
-        FILE_FLAG_BACKUP_SEMANTICS | (followLinks ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
-    const HANDLE handle = ::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING, flags, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        return lastError();
-    }
-    BY_HANDLE_FILE_INFORMATION info{};
-    const bool ok = ::GetFileInformationByHandle(handle, &info) != 0;
-    const std::error_code error = ok ? std::error_code{} : lastError();
-    ::CloseHandle(handle);
-    if (!ok) {
-        return error;
-    }
-    const bool reparse = (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-    status.kind = kindOf(info.dwFileAttributes, !followLinks && reparse);
-    status.size =
-        status.kind == EntryKind::Regular
-            ? static_cast<std::int64_t>((static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) |
-                                        info.nFileSizeLow)
-            : 0;
-    const auto ticks = static_cast<std::int64_t>(
-        (static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
-        info.ftLastWriteTime.dwLowDateTime);
-    status.identity.device = info.dwVolumeSerialNumber;
-    status.identity.inode =
-        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
-    status.identity.modifiedNs = (ticks - kFiletimeAtUnixEpoch) * 100;
-    status.identity.isDirectory = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    return {};
 }
 
 } // namespace
@@ -118,14 +70,14 @@ std::error_code FolderReader::open(const NativeString& path)
         return std::make_error_code(std::errc::no_such_file_or_directory);
     }
     EntryStatus folder;
-    if (const auto error = query(path, true, folder)) {
+    if (const auto error = statusOfPath(path, true, folder)) {
         return error;
     }
     if (folder.kind != EntryKind::Directory) {
         return std::make_error_code(std::errc::not_a_directory);
     }
     State& s = *state_;
-    s.find = ::FindFirstFileW(joined(path, L"*").c_str(), &s.entry);
+    s.find = ::FindFirstFileW(extendedLengthPath(joined(path, L"*")).c_str(), &s.entry);
     if (s.find == INVALID_HANDLE_VALUE) {
         // A drive's root folder lists no "." and "..", so an empty one has no entry at all.
         if (::GetLastError() != ERROR_FILE_NOT_FOUND) {
@@ -149,8 +101,7 @@ bool FolderReader::next(NativeView& name, EntryKind& kind)
     State& s = *state_;
     while (s.pending) {
         s.name = s.entry.cFileName;
-        kind =
-            kindOf(s.entry.dwFileAttributes, isLink(s.entry.dwFileAttributes, s.entry.dwReserved0));
+        kind = kindOf(s.entry.dwFileAttributes, s.entry.dwReserved0);
         if (!::FindNextFileW(s.find, &s.entry)) {
             s.pending = false;
             if (::GetLastError() != ERROR_NO_MORE_FILES) {
@@ -173,7 +124,7 @@ std::error_code FolderReader::error() const
 std::optional<EntryStatus> FolderReader::status(NativeView name, bool followLinks) const
 {
     EntryStatus status;
-    if (query(joined(state_->folder, name), followLinks, status)) {
+    if (statusOfPath(joined(state_->folder, name), followLinks, status)) {
         return std::nullopt;
     }
     return status;

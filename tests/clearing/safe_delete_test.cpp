@@ -33,6 +33,7 @@ using testing::FixtureFolder;
 using testing::listed;
 using testing::writeFile;
 
+#ifndef _WIN32
 // Waits until a file made now is born later than `file`: birth times come from a coarse clock,
 // and a file re-created within the same tick would look born at the same moment.
 void waitForANewBirthTick(const fs::path& file)
@@ -50,7 +51,6 @@ void waitForANewBirthTick(const fs::path& file)
     }
 }
 
-#ifndef _WIN32
 // Moves the folder "inner" aside and puts a link to the folder "outside" in its place.
 void swapInnerForALinkToOutside(const fs::path& dir)
 {

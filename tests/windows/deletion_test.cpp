@@ -102,5 +102,23 @@ TEST(WindowsDeletion, LeavesAFileChangedSinceTheSearch)
     EXPECT_TRUE(exists(path));
 }
 
+// The folder renamed away and a new one of the same name put in its place, holding another name
+// of the very file that was listed: the file is unchanged, but its folder is not the listed one.
+TEST(WindowsDeletion, LeavesAFileWhoseFolderWasSwapped)
+{
+    const WinFolder dir;
+    const auto old = Clock::now() - std::chrono::days(200);
+    const std::wstring listed = dir.file(L"iç\\a.jpg", old);
+    const SearchResult found = searchFiles(Category::Photos, {dir / L"iç"}, Clock::now());
+    ASSERT_EQ(found.files.size(), 1u);
+    ASSERT_TRUE(::MoveFileExW((dir / L"iç").c_str(), (dir / L"taşındı").c_str(), 0));
+    dir.folder(L"iç");
+    ASSERT_TRUE(::CreateHardLinkW(listed.c_str(), (dir / L"taşındı\\a.jpg").c_str(), nullptr));
+
+    EXPECT_EQ(removeFound(found).at(listed).outcome, RemoveOutcome::Changed);
+    EXPECT_TRUE(exists(listed));
+    EXPECT_TRUE(exists(dir / L"taşındı\\a.jpg"));
+}
+
 } // namespace
 } // namespace vandrel

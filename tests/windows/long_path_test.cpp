@@ -53,5 +53,22 @@ TEST(WindowsLongPath, ListedMeasuredAndRemovedThroughAnExtendedLengthRoot)
     EXPECT_FALSE(exists(photo));
 }
 
+// A root in the plain form the user knows: folders past MAX_PATH are read in the extended form,
+// while results keep the plain one, and the deletion reaches them all the same.
+TEST(WindowsLongPath, PlainRootResultsKeepThePlainFormAndAreRemoved)
+{
+    const WinFolder dir;
+    const std::wstring photo = dir.file(deepRelative(), Clock::now() - std::chrono::days(200), 7);
+    ASSERT_GT(photo.size(), 260u);
+
+    const SearchResult found = searchFiles(Category::Photos, {dir.path()}, Clock::now());
+    ASSERT_EQ(found.files.size(), 1u) << skippedFolders(found);
+    EXPECT_EQ(found.files[0].path.native(), photo);
+
+    const RemoveResult removed = removeListedFile(found.files[0]);
+    EXPECT_EQ(removed.outcome, RemoveOutcome::Removed) << removed.error.message();
+    EXPECT_FALSE(exists(photo));
+}
+
 } // namespace
 } // namespace vandrel
