@@ -278,6 +278,25 @@ private slots:
         QVERIFY(!app.prompts().busy());
     }
 
+    // Removing one name of a file changes what the other reports (link count, change time):
+    // both ticked names still go, and the run ends on the thanks page.
+    void bothTickedNamesOfAHardLinkedFileRemoved()
+    {
+        FixtureFolder dir;
+        writeFile(dir / "a.jpg", std::string(1024, 'x'));
+        fs::create_directory(dir / "copy");
+        fs::create_hard_link(dir / "a.jpg", dir / "copy/b.jpg");
+        TestApp app;
+        ClearingObserver user(app.prompts());
+        auto* page =
+            pushClearingScreen(app, {}, {listed(dir / "a.jpg")}, {}, {listed(dir / "copy/b.jpg")});
+        runClear(page);
+        QCOMPARE(thanksEstimate(app), 40.0);
+        QVERIFY(!entryExists(dir / "a.jpg"));
+        QVERIFY(!entryExists(dir / "copy/b.jpg"));
+        QVERIFY(user.toasts.isEmpty());
+    }
+
 #ifndef _WIN32
     void tickedSymlinkRemovesTheLinkOnly()
     {
