@@ -1,6 +1,7 @@
 #include "clearing/native_entry.h"
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,11 +22,14 @@ std::error_code lastError()
     return {errno, std::system_category()};
 }
 
-// Opens `folder` one component at a time, each relative to the folder the last one reached, so
-// that no call sees more than one name: paths longer than PATH_MAX open like any other. Links on
-// the way are followed, as the search followed them; the caller checks what was reached.
-int openInSteps(const std::filesystem::path& folder)
+// Opens `folder` as the kernel resolves it, links on the way followed as the search followed
+// them; the caller checks what was reached. A path of PATH_MAX bytes or more, which the kernel
+// refuses in one piece, is opened one component at a time, each relative to the last.
+int openFolder(const std::filesystem::path& folder)
 {
+    if (folder.native().size() < PATH_MAX) {
+        return ::open(folder.c_str(), kFolderAccess);
+    }
     int base = ::open(folder.is_absolute() ? "/" : ".", kFolderAccess);
     for (const auto& part : folder.relative_path()) {
         if (base < 0) {
@@ -58,7 +62,7 @@ bool isMissing(const std::error_code& error)
 }
 
 OpenFolder::OpenFolder(const std::filesystem::path& folder, std::error_code& error)
-    : handle_(openInSteps(folder)), folder_(folder)
+    : handle_(openFolder(folder)), folder_(folder)
 {
     error = handle_ < 0 ? lastError() : std::error_code{};
 }
