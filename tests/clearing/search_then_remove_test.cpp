@@ -25,6 +25,9 @@ TEST(SearchThenRemove, EveryListedEntryIsRemovedOrLeftAsTheDeletionRulesSay)
     std::filesystem::create_directories(root / "folder.zip"); // folders count for archives
 #ifndef _WIN32 // links and non-UTF-8 names cannot be made by the Windows build's library
     std::filesystem::create_symlink(fixture / "elsewhere/target.zip", root / "link.zip");
+    // Found through a link to a folder: its folder is the one the link leads to.
+    writeFile(fixture / "linked/c.zip");
+    std::filesystem::create_directory_symlink(fixture / "linked", root / "shortcut");
     const auto odd = root / std::filesystem::path(std::string("odd\xff.zip"));
     writeFile(odd);
 #endif
@@ -45,6 +48,8 @@ TEST(SearchThenRemove, EveryListedEntryIsRemovedOrLeftAsTheDeletionRulesSay)
     EXPECT_TRUE(std::filesystem::is_directory(root / "folder.zip"));
 #ifndef _WIN32
     EXPECT_FALSE(entryExists(odd));
+    EXPECT_FALSE(entryExists(fixture / "linked/c.zip"));
+    EXPECT_TRUE(entryExists(root / "shortcut"));
 #endif
 }
 
