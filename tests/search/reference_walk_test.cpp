@@ -148,11 +148,14 @@ TEST(ReferenceWalk, SameSequenceOnRandomTrees)
                          std::string(categoryName(category)));
             std::vector<std::string> expected;
             referenceWalk(category, given, expected);
-            std::vector<std::string> actual;
-            for (const auto& file : searchFiles(category, {given}, kNow).files) {
-                actual.push_back(file.path.native());
+            for (const unsigned readers : {0u, kSearchReaders}) {
+                std::vector<std::string> actual;
+                for (const auto& file :
+                     searchFiles(category, {given}, kNow, nullptr, readers).files) {
+                    actual.push_back(file.path.native());
+                }
+                ASSERT_EQ(actual, expected) << readers << " readers";
             }
-            ASSERT_EQ(actual, expected);
             compared += expected.size();
         }
     }
