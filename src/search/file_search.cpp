@@ -37,11 +37,11 @@ private:
 
 SearchResult searchFiles(Category category, const std::vector<std::filesystem::path>& roots,
                          std::chrono::system_clock::time_point now, const std::atomic<bool>* cancel,
-                         unsigned readers)
+                         ReadAhead readAhead)
 {
     const auto started = std::chrono::steady_clock::now();
     const CategorySelector selector(ruleFor(category), now);
-    detail::TreeWalker walker(selector, cancel, readers);
+    detail::TreeWalker walker(selector, cancel, readAhead);
     SearchResult result;
     for (const auto& root : roots) {
         if (!walker.walk(root, result)) {

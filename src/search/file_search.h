@@ -16,13 +16,17 @@ namespace vandrel {
 // A root or folder that cannot be listed is skipped (see stats.skipped), as is an entry whose
 // status cannot be read. `cancel` may be null; once it holds true the walk stops soon and the
 // result says cancelled.
-// `readers` threads list folders ahead of the walk, which pays when the folders are not cached
-// yet (the disk serves several reads at once); the results and their order do not depend on it.
-// With 0 the calling thread reads every folder itself.
-inline constexpr unsigned kSearchReaders = 8;
+// Threads that list folders ahead of the walk. They pay when the folders are not cached yet (the
+// disk serves several reads at once), so they start once the walk has had to wait for the disk,
+// or at once with `fromStart`. The results and their order do not depend on them. With no
+// readers the calling thread reads every folder itself.
+struct ReadAhead {
+    unsigned readers = 8;
+    bool fromStart = false;
+};
+
 SearchResult searchFiles(Category, const std::vector<std::filesystem::path>& roots,
                          std::chrono::system_clock::time_point now,
-                         const std::atomic<bool>* cancel = nullptr,
-                         unsigned readers = kSearchReaders);
+                         const std::atomic<bool>* cancel = nullptr, ReadAhead readAhead = {});
 
 } // namespace vandrel

@@ -5,9 +5,14 @@
 namespace vandrel::detail {
 namespace {
 
-// How many folders, in walk order, readers may list ahead of the walk: bounds the memory held by
-// listings not yet consumed, and the work wasted when the walk is cancelled.
-constexpr std::size_t kReadAheadWindow = 64;
+// How many folders readers may hold ahead of the walk, read or being read: bounds the memory held
+// by listings not yet consumed, and the work wasted when the walk is cancelled.
+constexpr std::size_t kReadAheadWindow = 1024;
+// The walk, reading alone, asks whether its thread has waited after its first read, after every
+// 16th and after any read that took a millisecond or more; two waits mean a cold cache.
+constexpr std::uint64_t kCheckEvery = 16;
+constexpr auto kSlowRead = std::chrono::milliseconds(1);
+constexpr std::uint64_t kWaitsOnColdCache = 2;
 
 bool isSeparator(NativeChar c)
 {
@@ -29,8 +34,9 @@ void appendName(NativeString& path, NativeView name)
 } // namespace
 
 TreeWalker::TreeWalker(const EntrySelector& selector, const std::atomic<bool>* cancel,
-                       unsigned readers)
-    : selector_(selector), cancel_(cancel), readerCount_(readers)
+                       ReadAhead readAhead)
+    : selector_(selector), cancel_(cancel), readerCount_(readAhead.readers),
+      coldCache_(readAhead.fromStart)
 {
 }
 
@@ -49,8 +55,13 @@ bool TreeWalker::walk(const std::filesystem::path& root, SearchResult& result)
     auto top = std::make_unique<Node>();
     top->path = root.native();
     path_ = root.native();
-    head_ = top.get();
-    startReaders();
+    head_ = cursor_ = top.get();
+    held_ = 0;
+    if (coldCache_) {
+        startReaders();
+    } else if (readerCount_ > 0) {
+        waitsAtStart_ = threadWaits();
+    }
     enter(*top, result);
     while (depth_ > 0 && !cancelled()) {
         Frame& frame = frames_[depth_ - 1];
@@ -72,7 +83,7 @@ bool TreeWalker::walk(const std::filesystem::path& root, SearchResult& result)
     while (depth_ > 0) {
         leave();
     }
-    head_ = nullptr;
+    head_ = cursor_ = nullptr;
     return !cancelled();
 }
 
@@ -89,10 +100,21 @@ void TreeWalker::enter(Node& node, SearchResult& result)
     if (cancelled()) {
         return;
     }
-    {
+    if (threads_.empty()) {
+        const auto started = std::chrono::steady_clock::now();
+        take(node);
+        read(node, reader_, true);
+        publish(node);
+        head_ = node.nextInOrder;
+        --held_;
+        if (readerCount_ > 0 && waitedForDisk(started)) {
+            coldCache_ = true;
+            startReaders();
+        }
+    } else {
         std::unique_lock lock(mutex_);
         if (node.state == NodeState::Queued) {
-            node.state = NodeState::Reading;
+            take(node);
             lock.unlock();
             read(node, reader_, true);
             lock.lock();
@@ -104,8 +126,8 @@ void TreeWalker::enter(Node& node, SearchResult& result)
             walkWaiting_ = false;
         }
         head_ = node.nextInOrder;
-        if (idleReaders_ > 0) {
-            workReady_.notify_one(); // the window moved on by one folder
+        if (held_-- == kReadAheadWindow && idleReaders_ > 0) {
+            workReady_.notify_one(); // the window has room again
         }
     }
     if (cancelled()) {
@@ -242,6 +264,16 @@ void TreeWalker::addChildren(Node& node) const
     }
 }
 
+bool TreeWalker::waitedForDisk(std::chrono::steady_clock::time_point readStarted)
+{
+    if (++ownReads_ % kCheckEvery != 1 &&
+        std::chrono::steady_clock::now() - readStarted < kSlowRead) {
+        return false;
+    }
+    const auto waits = threadWaits();
+    return !waits || !waitsAtStart_ || *waits >= *waitsAtStart_ + kWaitsOnColdCache;
+}
+
 void TreeWalker::startReaders()
 {
     stopping_ = false;
@@ -270,32 +302,40 @@ void TreeWalker::readAhead(FolderReader& reader)
 {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
-        Node* node = nextToRead();
-        if (node == nullptr) {
+        if (cursor_ == nullptr || held_ >= kReadAheadWindow) {
             ++idleReaders_;
             workReady_.wait(lock);
             --idleReaders_;
             continue;
         }
-        node->state = NodeState::Reading;
+        Node& node = *cursor_;
+        take(node);
         lock.unlock();
-        read(*node, reader, false);
+        read(node, reader, false);
         lock.lock();
-        publish(*node);
+        publish(node);
     }
 }
 
-// The first folder, in walk order, that nobody reads yet, if it lies within the window.
-TreeWalker::Node* TreeWalker::nextToRead()
+namespace {
+
+template <typename Node> Node* firstQueued(Node* node)
 {
-    Node* node = head_;
-    for (std::size_t ahead = 0; node != nullptr && ahead < kReadAheadWindow; ++ahead) {
-        if (node->state == NodeState::Queued) {
-            return node;
-        }
+    while (node != nullptr && node->state != decltype(node->state)::Queued) {
         node = node->nextInOrder;
     }
-    return nullptr;
+    return node;
+}
+
+} // namespace
+
+// Marks the cursor's folder as being read. Folders are only ever taken at the cursor: the walk
+// takes the folder it enters only when nobody reads it, and then it is the first such folder.
+void TreeWalker::take(Node& node)
+{
+    node.state = NodeState::Reading;
+    ++held_;
+    cursor_ = firstQueued(node.nextInOrder);
 }
 
 // Makes a read folder's listing and subfolders visible, its subfolders next in walk order.
@@ -309,6 +349,11 @@ void TreeWalker::publish(Node& node)
     }
     last->nextInOrder = after;
     node.state = NodeState::Ready;
+    // The folder lies before the cursor when nothing between them waits to be read; then its
+    // first subfolder is the first folder nobody reads.
+    if (!node.children.empty() && firstQueued(after) == cursor_) {
+        cursor_ = node.children.front().get();
+    }
     if (walkWaiting_ && head_ == &node) {
         nodeReady_.notify_one();
     }

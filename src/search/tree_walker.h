@@ -1,13 +1,16 @@
 #pragma once
 
+#include "file_search.h"
 #include "folder_reader.h"
 #include "search_result.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_set>
 #include <vector>
@@ -32,13 +35,14 @@ public:
 // (each reader keeps at most one more, to open subfolders quickly). A folder already on the
 // current path is not entered again, so the walk always ends.
 //
-// On a cold cache the time goes into waiting for the disk, one folder at a time. So `readers`
-// threads list folders ahead of the walk, in the order the walk will enter them and never more
-// than a fixed window of folders ahead, while the walk consumes the listings in that order: the
-// results come out exactly as from one thread. With no readers the walk reads every folder itself.
+// On a cold cache the time goes into waiting for the disk, one folder at a time. Once the walk sees
+// its thread waiting, `readers` threads list folders ahead of it, in the order the walk will enter
+// them and never more than a fixed number of folders ahead, while the walk consumes the listings
+// in that order: the results come out exactly as from one thread. With a warm cache the walk reads
+// alone, as threads would only add hand-overs.
 class TreeWalker {
 public:
-    TreeWalker(const EntrySelector& selector, const std::atomic<bool>* cancel, unsigned readers);
+    TreeWalker(const EntrySelector& selector, const std::atomic<bool>* cancel, ReadAhead readAhead);
     ~TreeWalker();
     TreeWalker(const TreeWalker&) = delete;
     TreeWalker& operator=(const TreeWalker&) = delete;
@@ -96,10 +100,11 @@ private:
     void addChildren(Node& node) const;
 
     // The readers' side.
+    bool waitedForDisk(std::chrono::steady_clock::time_point readStarted);
     void startReaders();
     void stopReaders();
     void readAhead(FolderReader& reader);
-    Node* nextToRead();
+    void take(Node& node);
     void publish(Node& node);
 
     const EntrySelector& selector_;
@@ -115,10 +120,15 @@ private:
     std::condition_variable workReady_; // readers wait here for folders to read
     std::condition_variable nodeReady_; // the walk waits here for the folder it enters
     Node* head_ = nullptr;              // the next folder the walk enters
+    Node* cursor_ = nullptr;            // the first folder in walk order that nobody reads yet
+    std::size_t held_ = 0;              // folders being read or read, not yet entered by the walk
     unsigned idleReaders_ = 0;
     bool walkWaiting_ = false;
     bool stopping_ = false;
     std::vector<std::thread> threads_;
+    bool coldCache_; // seen waiting (or told to read ahead at once): readers start with each root
+    std::uint64_t ownReads_ = 0;
+    std::optional<std::uint64_t> waitsAtStart_;
 };
 
 } // namespace vandrel::detail

@@ -148,13 +148,13 @@ TEST(ReferenceWalk, SameSequenceOnRandomTrees)
                          std::string(categoryName(category)));
             std::vector<std::string> expected;
             referenceWalk(category, given, expected);
-            for (const unsigned readers : {0u, kSearchReaders}) {
+            for (const ReadAhead readAhead : {ReadAhead{0, false}, ReadAhead{8, true}}) {
                 std::vector<std::string> actual;
                 for (const auto& file :
-                     searchFiles(category, {given}, kNow, nullptr, readers).files) {
+                     searchFiles(category, {given}, kNow, nullptr, readAhead).files) {
                     actual.push_back(file.path.native());
                 }
-                ASSERT_EQ(actual, expected) << readers << " readers";
+                ASSERT_EQ(actual, expected) << readAhead.readers << " readers";
             }
             compared += expected.size();
         }

@@ -43,10 +43,13 @@ std::vector<std::string> sorted(std::vector<std::string> paths)
 }
 
 // Every walk runs with the calling thread reading alone and with reader threads ahead of it.
-class TreeWalk : public ::testing::TestWithParam<unsigned> {};
+class TreeWalk : public ::testing::TestWithParam<ReadAhead> {};
 
-INSTANTIATE_TEST_SUITE_P(Readers, TreeWalk, ::testing::Values(0u, kSearchReaders),
-                         [](const auto& info) { return "readers" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Readers, TreeWalk,
+                         ::testing::Values(ReadAhead{0, false}, ReadAhead{8, true}),
+                         [](const auto& info) {
+                             return "readers" + std::to_string(info.param.readers);
+                         });
 
 TEST_P(TreeWalk, RootsInGivenOrderAndMissingRootSkipped)
 {
@@ -398,38 +401,38 @@ private:
     mutable std::atomic<int> calls_{0};
 };
 
-// Readers list several folders at once, and once the walk is cancelled each of them looks at no
-// more than the one entry it was on.
+// Readers list several folders at once once the walk has had to wait (here for the selector), and
+// once the walk is cancelled each of them looks at no more than the one entry it was on.
 TEST(TreeWalkReaders, ReadInParallelAndStopOnCancel)
 {
     TempTree tree;
     for (int folder = 0; folder < 40; ++folder) {
-        for (int file = 0; file < 10; ++file) {
-            tree.file("r/f" + std::to_string(folder) + "/deeper/n" + std::to_string(file), kOld);
+        for (int file = 0; file < 25; ++file) {
+            tree.file("r/f" + std::to_string(folder) + "/n" + std::to_string(file), kOld);
         }
     }
     struct Case {
-        unsigned readers;
+        ReadAhead readAhead;
         int cancelAfter;
     };
-    for (const Case c : {Case{0, 0}, Case{kSearchReaders, 0}, Case{kSearchReaders, 200}}) {
+    for (const Case c : {Case{{0, false}, 0}, Case{{8, false}, 0}, Case{{8, true}, 100}}) {
         SCOPED_TRACE(::testing::Message()
-                     << c.readers << " readers, cancel after " << c.cancelAfter);
+                     << c.readAhead.readers << " readers, cancel after " << c.cancelAfter);
         std::atomic<bool> cancel{false};
         const SlowSelector selector(cancel, c.cancelAfter);
-        detail::TreeWalker walker(selector, &cancel, c.readers);
+        detail::TreeWalker walker(selector, &cancel, c.readAhead);
         SearchResult result;
 
         const bool finished = walker.walk(tree / "r", result);
 
         EXPECT_EQ(finished, c.cancelAfter == 0);
         if (finished) {
-            EXPECT_EQ(result.stats.folders, 81u);
-            EXPECT_EQ(result.stats.entries, 480u);
-            EXPECT_EQ(selector.mostInFlight > 1, c.readers > 0);
+            EXPECT_EQ(result.stats.folders, 41u);
+            EXPECT_EQ(result.stats.entries, 1040u);
+            EXPECT_EQ(selector.mostInFlight > 1, c.readAhead.readers > 0);
         } else {
-            EXPECT_LT(result.stats.folders, 81u);
-            EXPECT_LE(selector.afterCancel, static_cast<int>(c.readers) + 1);
+            EXPECT_LT(result.stats.folders, 41u);
+            EXPECT_LE(selector.afterCancel, static_cast<int>(c.readAhead.readers) + 1);
         }
     }
 }

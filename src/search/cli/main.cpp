@@ -13,14 +13,15 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: vandrel-scan [--now UNIX_SECONDS] [--readers N] [-0] [--stats] "
+    "usage: vandrel-scan [--now UNIX_SECONDS] [--readers N [--from-start]] [-0] "
+    "[--stats] "
     "CATEGORY ROOT [ROOT...]\n";
 
 struct Options {
     std::optional<std::int64_t> nowSeconds;
     bool nulTerminated = false;
     bool stats = false;
-    unsigned readers = vandrel::kSearchReaders;
+    vandrel::ReadAhead readAhead;
     vandrel::Category category = vandrel::Category::Photos;
     std::vector<std::filesystem::path> roots;
 };
@@ -52,7 +53,9 @@ std::optional<Options> parse(int argc, char** argv)
             if (!readers || *readers < 0 || *readers > 256) {
                 return std::nullopt;
             }
-            options.readers = static_cast<unsigned>(*readers);
+            options.readAhead.readers = static_cast<unsigned>(*readers);
+        } else if (arg == "--from-start") {
+            options.readAhead.fromStart = true;
         } else if (arg == "-0") {
             options.nulTerminated = true;
         } else if (arg == "--stats") {
@@ -111,7 +114,7 @@ int main(int argc, char** argv)
             ? std::chrono::system_clock::time_point(std::chrono::seconds(*options->nowSeconds))
             : std::chrono::system_clock::now();
     const auto result =
-        vandrel::searchFiles(options->category, options->roots, now, nullptr, options->readers);
+        vandrel::searchFiles(options->category, options->roots, now, nullptr, options->readAhead);
 
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
