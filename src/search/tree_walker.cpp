@@ -9,10 +9,12 @@ namespace {
 // by listings not yet consumed, and the work wasted when the walk is cancelled.
 constexpr std::size_t kReadAheadWindow = 1024;
 // The walk, reading alone, asks whether its thread has waited after its first read, after every
-// 16th and after any read that took a millisecond or more; two waits mean a cold cache.
+// 16th and after any read that took a millisecond or more. On a cold cache nearly every read
+// waits; on a warm one a wait is rare (memory pressure, a folder evicted), and not worth threads.
 constexpr std::uint64_t kCheckEvery = 16;
 constexpr auto kSlowRead = std::chrono::milliseconds(1);
-constexpr std::uint64_t kWaitsOnColdCache = 2;
+constexpr std::uint64_t kWaitsOnColdCache = 4;
+constexpr std::size_t kSpareNodes = 64;
 
 bool isSeparator(NativeChar c)
 {
@@ -57,13 +59,18 @@ bool TreeWalker::walk(const std::filesystem::path& root, SearchResult& result)
     path_ = root.native();
     head_ = cursor_ = top.get();
     held_ = 0;
+    coldCache_ = coldCache_ || fanOut_;
+    fanOut_ = false;
     if (coldCache_) {
         startReaders();
     } else if (readerCount_ > 0) {
-        waitsAtStart_ = threadWaits();
+        lastWaits_ = threadWaits();
     }
     enter(*top, result);
     while (depth_ > 0 && !cancelled()) {
+        if (fanOut_) {
+            startReadersMidWalk();
+        }
         Frame& frame = frames_[depth_ - 1];
         if (frame.next == frame.node->items.size()) {
             leave();
@@ -107,10 +114,7 @@ void TreeWalker::enter(Node& node, SearchResult& result)
         publish(node);
         head_ = node.nextInOrder;
         --held_;
-        if (readerCount_ > 0 && waitedForDisk(started)) {
-            coldCache_ = true;
-            startReaders();
-        }
+        fanOut_ = readerCount_ > 0 && waitedForDisk(started);
     } else {
         std::unique_lock lock(mutex_);
         if (node.state == NodeState::Queued) {
@@ -158,16 +162,29 @@ void TreeWalker::leave()
 {
     --depth_;
     ancestors_.erase(frames_[depth_].node->key);
-    if (depth_ > 0) {
-        Frame& parent = frames_[depth_ - 1];
-        parent.node->children[parent.nextChild - 1].reset();
+    if (depth_ == 0) {
+        return;
+    }
+    Frame& parent = frames_[depth_ - 1];
+    auto node = std::move(parent.node->children[parent.nextChild - 1]);
+    if (spare_.size() < kSpareNodes) {
+        node->children.clear();
+        node->names.clear();
+        node->items.clear();
+        node->path.clear();
+        node->error.clear();
+        node->loop = false;
+        node->entries = node->statted = 0;
+        node->state = NodeState::Queued;
+        spare_.push_back(std::move(node));
     }
 }
 
 void TreeWalker::read(Node& node, FolderReader& reader, bool onWalkThread)
 {
+    const NativeString& path = onWalkThread ? path_ : node.path;
     if (!cancelled()) {
-        if (const auto error = reader.open(node.path)) {
+        if (const auto error = reader.open(path)) {
             node.error = error;
         } else if (node.key = reader.key(); onCurrentPath(node, onWalkThread)) {
             reader.close(false);
@@ -183,11 +200,13 @@ void TreeWalker::read(Node& node, FolderReader& reader, bool onWalkThread)
                                      [](const Item& item) { return item.descend; }));
             node.error = reader.error();
             if (!node.error && !cancelled()) {
-                addChildren(node);
+                addChildren(node, path, onWalkThread);
             }
         }
     }
-    NativeString().swap(node.path);
+    if (!onWalkThread) {
+        NativeString().swap(node.path);
+    }
 }
 
 // The walk's own thread enters folders in order, so the folders on the current path are exactly
@@ -249,19 +268,53 @@ void TreeWalker::addEntry(Node& node, FolderReader& reader, NativeView name, Ent
     }
 }
 
-void TreeWalker::addChildren(Node& node) const
+// Readers open folders by their full path; the walk's own thread, reading alone, knows it as path_.
+void TreeWalker::addChildren(Node& node, const NativeString& path, bool onWalkThread)
 {
-    for (const Item& item : node.items) {
+    const bool withPaths = !onWalkThread || !threads_.empty();
+    for (std::size_t i = 0; i < node.items.size(); ++i) {
+        const Item& item = node.items[i];
         if (!item.descend) {
             continue;
         }
-        auto child = std::make_unique<Node>();
+        auto child = newNode(onWalkThread);
         child->parent = &node;
-        child->path.reserve(node.path.size() + 1 + item.nameLength);
-        child->path = node.path;
-        appendName(child->path, NativeView(node.names).substr(item.nameOffset, item.nameLength));
+        child->item = i;
+        if (withPaths) {
+            child->path.assign(path);
+            appendName(child->path,
+                       NativeView(node.names).substr(item.nameOffset, item.nameLength));
+        }
         node.children.push_back(std::move(child));
     }
+}
+
+std::unique_ptr<TreeWalker::Node> TreeWalker::newNode(bool onWalkThread)
+{
+    if (!onWalkThread || spare_.empty()) {
+        return std::make_unique<Node>();
+    }
+    auto node = std::move(spare_.back());
+    spare_.pop_back();
+    return node;
+}
+
+// Gives every folder the walk has yet to enter its full path, then starts the readers.
+void TreeWalker::startReadersMidWalk()
+{
+    fanOut_ = false;
+    coldCache_ = true;
+    for (std::size_t d = 0; d < depth_; ++d) {
+        const Frame& frame = frames_[d];
+        const auto& children = frame.node->children;
+        for (std::size_t k = frame.nextChild; k < children.size(); ++k) {
+            const Item& item = frame.node->items[children[k]->item];
+            children[k]->path.assign(path_, 0, frame.pathLength);
+            appendName(children[k]->path,
+                       NativeView(frame.node->names).substr(item.nameOffset, item.nameLength));
+        }
+    }
+    startReaders();
 }
 
 bool TreeWalker::waitedForDisk(std::chrono::steady_clock::time_point readStarted)
@@ -271,7 +324,12 @@ bool TreeWalker::waitedForDisk(std::chrono::steady_clock::time_point readStarted
         return false;
     }
     const auto waits = threadWaits();
-    return !waits || !waitsAtStart_ || *waits >= *waitsAtStart_ + kWaitsOnColdCache;
+    if (!waits || !lastWaits_) {
+        return true;
+    }
+    const bool cold = *waits >= *lastWaits_ + kWaitsOnColdCache;
+    lastWaits_ = waits;
+    return cold;
 }
 
 void TreeWalker::startReaders()

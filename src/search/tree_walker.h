@@ -64,8 +64,9 @@ private:
     struct Node {
         Node* parent = nullptr;
         Node* nextInOrder = nullptr; // the nodes the walk has yet to enter, in its order
+        std::size_t item = 0;        // its entry in the parent's items
         NodeState state = NodeState::Queued;
-        NativeString path; // released once the folder is read
+        NativeString path; // for readers, until they have read the folder
         FolderKey key;
         std::error_code error; // could not be opened or listed whole
         bool loop = false;     // the folder is one of its own ancestors: not listed
@@ -97,11 +98,13 @@ private:
     void read(Node& node, FolderReader& reader, bool onWalkThread);
     bool onCurrentPath(const Node& node, bool onWalkThread) const;
     void addEntry(Node& node, FolderReader& reader, NativeView name, EntryKind kind);
-    void addChildren(Node& node) const;
+    void addChildren(Node& node, const NativeString& path, bool onWalkThread);
+    std::unique_ptr<Node> newNode(bool onWalkThread);
 
     // The readers' side.
     bool waitedForDisk(std::chrono::steady_clock::time_point readStarted);
     void startReaders();
+    void startReadersMidWalk();
     void stopReaders();
     void readAhead(FolderReader& reader);
     void take(Node& node);
@@ -115,6 +118,7 @@ private:
     std::vector<Frame> frames_; // frames_[0, depth_) are the folders on the current path
     std::size_t depth_ = 0;
     std::unordered_set<FolderKey, KeyHash> ancestors_;
+    std::vector<std::unique_ptr<Node>> spare_; // left folders, reused by the walk's thread
 
     std::mutex mutex_;
     std::condition_variable workReady_; // readers wait here for folders to read
@@ -127,8 +131,9 @@ private:
     bool stopping_ = false;
     std::vector<std::thread> threads_;
     bool coldCache_; // seen waiting (or told to read ahead at once): readers start with each root
+    bool fanOut_ = false; // the walk has just seen its thread wait
     std::uint64_t ownReads_ = 0;
-    std::optional<std::uint64_t> waitsAtStart_;
+    std::optional<std::uint64_t> lastWaits_; // at the last check
 };
 
 } // namespace vandrel::detail
