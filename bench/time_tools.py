@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Times the search tools side by side and prints a Markdown table of medians and ratios.
 
-Usage: time_tools.py RUNS SCENARIO_FILE
+Usage: time_tools.py [--cold] RUNS SCENARIO_FILE
 The scenario file holds blocks: a line "## <search name>" followed by lines "<label>\t<command>".
 The first command of a block is the one measured (vandrel-scan); a label starting with "bare"
 is the floor. Wall and CPU (user + system) times are both reported, since CPU time is what
 stays comparable on a shared, loaded machine. Each round runs every command once, in turn, so that load changes hit all alike.
 Outputs are compared with the first command's, as sets of lines and in order.
+With --cold the page cache is dropped before every timed run (needs root).
 """
 import os
 import shlex
@@ -16,8 +17,16 @@ import sys
 import time
 
 
-def run(command, out_path):
+def drop_caches():
+    subprocess.run(["sync"], check=True)
+    with open("/proc/sys/vm/drop_caches", "w") as control:
+        control.write("3\n")
+
+
+def run(command, out_path, cold=False):
     """Returns (wall seconds, CPU seconds: user + system) of one run."""
+    if cold:
+        drop_caches()
     with open(out_path, "wb") as out:
         started = time.perf_counter()
         child = subprocess.Popen(command, stdout=out, stderr=subprocess.DEVNULL)
@@ -32,7 +41,9 @@ def read_lines(path):
         return handle.read().split(b"\n")[:-1]
 
 
-def measure(name, tools, runs):
+def measure(name, tools, runs, cold):
+    with open("/proc/loadavg") as loadavg:
+        load = " ".join(loadavg.read().split()[:3])
     walls = {label: [] for label, _ in tools}
     cpus = {label: [] for label, _ in tools}
     outputs = {}
@@ -42,15 +53,18 @@ def measure(name, tools, runs):
         outputs[label] = read_lines(out)
     for _ in range(runs):
         for label, command in tools:
-            wall, cpu = run(command, "/dev/null")
+            wall, cpu = run(command, "/dev/null", cold)
             walls[label].append(wall)
             cpus[label].append(cpu)
+    with open("/proc/loadavg") as loadavg:
+        load_after = " ".join(loadavg.read().split()[:3])
     medians = {label: statistics.median(values) * 1000 for label, values in walls.items()}
     cpu = {label: statistics.median(values) * 1000 for label, values in cpus.items()}
     ours = tools[0][0]
     floor = next((label for label, _ in tools if label.startswith("bare")), None)
     reference = sorted(outputs[ours])
-    print("\n### %s (%d runs, median)\n" % (name, runs))
+    print("\n### %s (%s, %d runs, median; load average %s before, %s after)\n" % (
+        name, "cold cache" if cold else "warm cache", runs, load, load_after))
     print("| tool | wall ms | wall / vandrel-scan | CPU ms | CPU / vandrel-scan | results "
           "| same set | same order |")
     print("|---|---:|---:|---:|---:|---:|---|---|")
@@ -67,9 +81,13 @@ def measure(name, tools, runs):
 
 
 def main():
-    runs = int(sys.argv[1])
+    args = sys.argv[1:]
+    cold = args[0] == "--cold"
+    if cold:
+        args = args[1:]
+    runs = int(args[0])
     blocks = []
-    with open(sys.argv[2]) as scenario:
+    with open(args[1]) as scenario:
         for line in scenario:
             line = line.rstrip("\n")
             if line.startswith("## "):
@@ -78,7 +96,7 @@ def main():
                 label, command = line.split("\t", 1)
                 blocks[-1][1].append((label, shlex.split(command)))
     for name, tools in blocks:
-        measure(name, tools, runs)
+        measure(name, tools, runs, cold)
 
 
 if __name__ == "__main__":

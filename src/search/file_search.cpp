@@ -36,11 +36,12 @@ private:
 } // namespace
 
 SearchResult searchFiles(Category category, const std::vector<std::filesystem::path>& roots,
-                         std::chrono::system_clock::time_point now, const std::atomic<bool>* cancel)
+                         std::chrono::system_clock::time_point now, const std::atomic<bool>* cancel,
+                         ReadAhead readAhead)
 {
     const auto started = std::chrono::steady_clock::now();
     const CategorySelector selector(ruleFor(category), now);
-    detail::TreeWalker walker(selector, cancel);
+    detail::TreeWalker walker(selector, cancel, readAhead);
     SearchResult result;
     for (const auto& root : roots) {
         if (!walker.walk(root, result)) {

@@ -51,4 +51,8 @@ private:
     std::unique_ptr<State> state_;
 };
 
+// How often the calling thread has had to wait so far (for the disk, when it only reads folders);
+// nullopt where the system does not tell.
+std::optional<std::uint64_t> threadWaits();
+
 } // namespace vandrel::detail

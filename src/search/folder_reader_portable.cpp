@@ -157,4 +157,9 @@ void FolderReader::close(bool /*keepAsAnchor*/)
     s.it = fs::directory_iterator{};
 }
 
+std::optional<std::uint64_t> threadWaits()
+{
+    return std::nullopt;
+}
+
 } // namespace vandrel::detail

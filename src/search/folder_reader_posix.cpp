@@ -6,6 +6,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -282,6 +283,17 @@ void FolderReader::close(bool keepAsAnchor)
         ::close(s.fd);
     }
     s.fd = -1;
+}
+
+std::optional<std::uint64_t> threadWaits()
+{
+    // Voluntary context switches: a thread that only lists folders gives up the processor when
+    // it waits for a read, not when it is merely preempted.
+    struct rusage usage {};
+    if (::getrusage(RUSAGE_THREAD, &usage) != 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(usage.ru_nvcsw);
 }
 
 } // namespace vandrel::detail

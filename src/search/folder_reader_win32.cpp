@@ -140,4 +140,9 @@ void FolderReader::close(bool /*keepAsAnchor*/)
     s.pending = false;
 }
 
+std::optional<std::uint64_t> threadWaits()
+{
+    return std::nullopt;
+}
+
 } // namespace vandrel::detail

@@ -5,6 +5,17 @@
 namespace vandrel::detail {
 namespace {
 
+// How many folders readers may hold ahead of the walk, read or being read: bounds the memory held
+// by listings not yet consumed, and the work wasted when the walk is cancelled.
+constexpr std::size_t kReadAheadWindow = 1024;
+// The walk, reading alone, asks whether its thread has waited after its first read, after every
+// 16th and after any read that took a millisecond or more. On a cold cache nearly every read
+// waits; on a warm one a wait is rare (memory pressure, a folder evicted), and not worth threads.
+constexpr std::uint64_t kCheckEvery = 16;
+constexpr auto kSlowRead = std::chrono::milliseconds(1);
+constexpr std::uint64_t kWaitsOnColdCache = 4;
+constexpr std::size_t kSpareNodes = 64;
+
 bool isSeparator(NativeChar c)
 {
 #ifdef _WIN32
@@ -14,11 +25,26 @@ bool isSeparator(NativeChar c)
 #endif
 }
 
+void appendName(NativeString& path, NativeView name)
+{
+    if (!path.empty() && !isSeparator(path.back())) {
+        path.push_back(std::filesystem::path::preferred_separator);
+    }
+    path.append(name);
+}
+
 } // namespace
 
-TreeWalker::TreeWalker(const EntrySelector& selector, const std::atomic<bool>* cancel)
-    : selector_(selector), cancel_(cancel)
+TreeWalker::TreeWalker(const EntrySelector& selector, const std::atomic<bool>* cancel,
+                       ReadAhead readAhead)
+    : selector_(selector), cancel_(cancel), readerCount_(readAhead.readers),
+      coldCache_(readAhead.fromStart)
 {
+}
+
+TreeWalker::~TreeWalker()
+{
+    stopReaders();
 }
 
 bool TreeWalker::cancelled() const
@@ -28,105 +54,188 @@ bool TreeWalker::cancelled() const
 
 bool TreeWalker::walk(const std::filesystem::path& root, SearchResult& result)
 {
+    auto top = std::make_unique<Node>();
+    top->path = root.native();
     path_ = root.native();
-    enter(result);
-    while (depth_ > 0) {
-        if (cancelled()) {
-            while (depth_ > 0) {
-                leave();
-            }
-            return false;
+    head_ = cursor_ = top.get();
+    held_ = 0;
+    coldCache_ = coldCache_ || fanOut_;
+    fanOut_ = false;
+    if (coldCache_) {
+        startReaders();
+    } else if (readerCount_ > 0) {
+        lastWaits_ = threadWaits();
+    }
+    enter(*top, result);
+    while (depth_ > 0 && !cancelled()) {
+        if (fanOut_) {
+            startReadersMidWalk();
         }
         Frame& frame = frames_[depth_ - 1];
-        if (frame.next == frame.items.size()) {
+        if (frame.next == frame.node->items.size()) {
             leave();
             continue;
         }
-        const Item item = frame.items[frame.next++];
+        const Item item = frame.node->items[frame.next++];
         appendChild(frame, item);
         if (item.emit) {
             result.files.push_back({path_, item.identity, {frame.key.device, frame.key.inode}});
         }
         if (item.descend) {
-            enter(result);
+            enter(*frame.node->children[frame.nextChild++], result);
         }
     }
+    // Readers may still hold folders of a cancelled walk: they end before any node is freed.
+    stopReaders();
+    while (depth_ > 0) {
+        leave();
+    }
+    head_ = cursor_ = nullptr;
     return !cancelled();
 }
 
 void TreeWalker::appendChild(const Frame& frame, const Item& item)
 {
     path_.resize(frame.pathLength);
-    if (!path_.empty() && !isSeparator(path_.back())) {
-        path_.push_back(std::filesystem::path::preferred_separator);
-    }
-    path_.append(frame.names, item.nameOffset, item.nameLength);
+    appendName(path_, NativeView(frame.node->names).substr(item.nameOffset, item.nameLength));
 }
 
-// Opens and lists the folder at path_, pushing its frame unless it cannot be listed or is
-// already on the current path.
-void TreeWalker::enter(SearchResult& result)
+// Takes the listing of the folder at path_ (reading it here unless a reader has taken it), and
+// pushes its frame unless it cannot be listed or is already on the current path.
+void TreeWalker::enter(Node& node, SearchResult& result)
 {
     if (cancelled()) {
         return;
     }
-    SearchStats& stats = result.stats;
-    if (const auto error = reader_.open(path_)) {
-        stats.skipped.push_back({std::filesystem::path(path_), error});
+    if (threads_.empty()) {
+        const auto started = std::chrono::steady_clock::now();
+        take(node);
+        read(node, reader_, true);
+        publish(node);
+        head_ = node.nextInOrder;
+        --held_;
+        fanOut_ = readerCount_ > 0 && waitedForDisk(started);
+    } else {
+        std::unique_lock lock(mutex_);
+        if (node.state == NodeState::Queued) {
+            take(node);
+            lock.unlock();
+            read(node, reader_, true);
+            lock.lock();
+            publish(node);
+        }
+        while (node.state != NodeState::Ready) {
+            walkWaiting_ = true;
+            nodeReady_.wait(lock);
+            walkWaiting_ = false;
+        }
+        head_ = node.nextInOrder;
+        if (held_-- == kReadAheadWindow && idleReaders_ > 0) {
+            workReady_.notify_one(); // the window has room again
+        }
+    }
+    if (cancelled()) {
         return;
     }
-    const FolderKey key = reader_.key();
-    if (ancestors_.contains(key)) {
-        reader_.close(false);
+    SearchStats& stats = result.stats;
+    stats.entries += node.entries;
+    stats.statted += node.statted;
+    if (node.error) {
+        stats.skipped.push_back({std::filesystem::path(path_), node.error});
+        return;
+    }
+    if (node.loop) {
         ++stats.loops;
         return;
     }
     if (depth_ == frames_.size()) {
         frames_.emplace_back();
     }
-    Frame& frame = frames_[depth_];
-    frame.pathLength = path_.size();
-    frame.key = key;
-    frame.names.clear();
-    frame.items.clear();
-    frame.next = 0;
-    list(frame, stats);
-    reader_.close(std::any_of(frame.items.begin(), frame.items.end(),
-                              [](const Item& item) { return item.descend; }));
-    if (const auto error = reader_.error()) {
-        stats.skipped.push_back({std::filesystem::path(path_), error});
-        return;
-    }
+    frames_[depth_] = {path_.size(), &node, 0, 0};
     ++stats.folders;
-    ancestors_.insert(key);
+    ancestors_.insert(node.key);
     ++depth_;
 }
 
-void TreeWalker::list(Frame& frame, SearchStats& stats)
+// Frees the folder just left, with everything below it: the walk never comes back to it.
+void TreeWalker::leave()
 {
-    NativeView name;
-    EntryKind kind = EntryKind::Unknown;
-    while (reader_.next(name, kind)) {
-        ++stats.entries;
-        addEntry(frame, name, kind, stats);
+    --depth_;
+    ancestors_.erase(frames_[depth_].node->key);
+    if (depth_ == 0) {
+        return;
+    }
+    Frame& parent = frames_[depth_ - 1];
+    auto node = std::move(parent.node->children[parent.nextChild - 1]);
+    if (spare_.size() < kSpareNodes) {
+        node->children.clear();
+        node->names.clear();
+        node->items.clear();
+        node->path.clear();
+        node->error.clear();
+        node->loop = false;
+        node->entries = node->statted = 0;
+        node->state = NodeState::Queued;
+        spare_.push_back(std::move(node));
     }
 }
 
-std::optional<EntryStatus> TreeWalker::readStatus(NativeView name, bool followLinks,
-                                                  SearchStats& stats)
+void TreeWalker::read(Node& node, FolderReader& reader, bool onWalkThread)
 {
-    ++stats.statted;
-    return reader_.status(name, followLinks);
+    const NativeString& path = onWalkThread ? path_ : node.path;
+    if (!cancelled()) {
+        if (const auto error = reader.open(path)) {
+            node.error = error;
+        } else if (node.key = reader.key(); onCurrentPath(node, onWalkThread)) {
+            reader.close(false);
+            node.loop = true;
+        } else {
+            NativeView name;
+            EntryKind kind = EntryKind::Unknown;
+            while (reader.next(name, kind) && !cancelled()) {
+                ++node.entries;
+                addEntry(node, reader, name, kind);
+            }
+            reader.close(std::any_of(node.items.begin(), node.items.end(),
+                                     [](const Item& item) { return item.descend; }));
+            node.error = reader.error();
+            if (!node.error && !cancelled()) {
+                addChildren(node, path, onWalkThread);
+            }
+        }
+    }
+    if (!onWalkThread) {
+        NativeString().swap(node.path);
+    }
+}
+
+// The walk's own thread enters folders in order, so the folders on the current path are exactly
+// the node's ancestors; a reader ahead of the walk follows the node's parents instead.
+bool TreeWalker::onCurrentPath(const Node& node, bool onWalkThread) const
+{
+    if (onWalkThread) {
+        return ancestors_.contains(node.key);
+    }
+    for (const Node* up = node.parent; up != nullptr; up = up->parent) {
+        if (up->key == node.key) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Decides from the listing's entry type, reading a status only when the name can match or the
 // type is not known without one. Special files are only ever statted, never opened.
-void TreeWalker::addEntry(Frame& frame, NativeView name, EntryKind kind, SearchStats& stats)
+void TreeWalker::addEntry(Node& node, FolderReader& reader, NativeView name, EntryKind kind)
 {
+    const auto readStatus = [&](bool followLinks) {
+        ++node.statted;
+        return reader.status(name, followLinks);
+    };
     const bool candidate = selector_.nameMatches(name);
     std::optional<EntryStatus> own;
     if (kind == EntryKind::Unknown) {
-        own = readStatus(name, false, stats);
+        own = readStatus(false);
         if (!own) {
             return;
         }
@@ -135,7 +244,7 @@ void TreeWalker::addEntry(Frame& frame, NativeView name, EntryKind kind, SearchS
     Item item;
     std::optional<EntryStatus> followed;
     if (kind == EntryKind::Symlink) {
-        followed = readStatus(name, true, stats);
+        followed = readStatus(true);
         if (!followed) {
             return; // dangling, or vanished since the listing
         }
@@ -144,7 +253,7 @@ void TreeWalker::addEntry(Frame& frame, NativeView name, EntryKind kind, SearchS
     item.descend = kind == EntryKind::Directory;
     if (candidate && selector_.considers(kind)) {
         if (!own) {
-            own = readStatus(name, false, stats);
+            own = readStatus(false);
         }
         if (own && selector_.passes(followed ? *followed : *own)) {
             item.emit = true;
@@ -152,17 +261,163 @@ void TreeWalker::addEntry(Frame& frame, NativeView name, EntryKind kind, SearchS
         }
     }
     if (item.emit || item.descend) {
-        item.nameOffset = frame.names.size();
+        item.nameOffset = node.names.size();
         item.nameLength = name.size();
-        frame.names.append(name);
-        frame.items.push_back(item);
+        node.names.append(name);
+        node.items.push_back(item);
     }
 }
 
-void TreeWalker::leave()
+// Readers open folders by their full path; the walk's own thread, reading alone, knows it as path_.
+void TreeWalker::addChildren(Node& node, const NativeString& path, bool onWalkThread)
 {
-    --depth_;
-    ancestors_.erase(frames_[depth_].key);
+    const bool withPaths = !onWalkThread || !threads_.empty();
+    for (std::size_t i = 0; i < node.items.size(); ++i) {
+        const Item& item = node.items[i];
+        if (!item.descend) {
+            continue;
+        }
+        auto child = newNode(onWalkThread);
+        child->parent = &node;
+        child->item = i;
+        if (withPaths) {
+            child->path.assign(path);
+            appendName(child->path,
+                       NativeView(node.names).substr(item.nameOffset, item.nameLength));
+        }
+        node.children.push_back(std::move(child));
+    }
+}
+
+std::unique_ptr<TreeWalker::Node> TreeWalker::newNode(bool onWalkThread)
+{
+    if (!onWalkThread || spare_.empty()) {
+        return std::make_unique<Node>();
+    }
+    auto node = std::move(spare_.back());
+    spare_.pop_back();
+    return node;
+}
+
+// Gives every folder the walk has yet to enter its full path, then starts the readers.
+void TreeWalker::startReadersMidWalk()
+{
+    fanOut_ = false;
+    coldCache_ = true;
+    for (std::size_t d = 0; d < depth_; ++d) {
+        const Frame& frame = frames_[d];
+        const auto& children = frame.node->children;
+        for (std::size_t k = frame.nextChild; k < children.size(); ++k) {
+            const Item& item = frame.node->items[children[k]->item];
+            children[k]->path.assign(path_, 0, frame.pathLength);
+            appendName(children[k]->path,
+                       NativeView(frame.node->names).substr(item.nameOffset, item.nameLength));
+        }
+    }
+    startReaders();
+}
+
+bool TreeWalker::waitedForDisk(std::chrono::steady_clock::time_point readStarted)
+{
+    if (++ownReads_ % kCheckEvery != 1 &&
+        std::chrono::steady_clock::now() - readStarted < kSlowRead) {
+        return false;
+    }
+    const auto waits = threadWaits();
+    if (!waits || !lastWaits_) {
+        return true;
+    }
+    const bool cold = *waits >= *lastWaits_ + kWaitsOnColdCache;
+    lastWaits_ = waits;
+    return cold;
+}
+
+void TreeWalker::startReaders()
+{
+    stopping_ = false;
+    for (unsigned i = 0; i < readerCount_; ++i) {
+        threads_.emplace_back([this] {
+            FolderReader reader;
+            readAhead(reader);
+        });
+    }
+}
+
+void TreeWalker::stopReaders()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    workReady_.notify_all();
+    for (auto& thread : threads_) {
+        thread.join();
+    }
+    threads_.clear();
+}
+
+void TreeWalker::readAhead(FolderReader& reader)
+{
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        if (cursor_ == nullptr || held_ >= kReadAheadWindow) {
+            ++idleReaders_;
+            workReady_.wait(lock);
+            --idleReaders_;
+            continue;
+        }
+        Node& node = *cursor_;
+        take(node);
+        lock.unlock();
+        read(node, reader, false);
+        lock.lock();
+        publish(node);
+    }
+}
+
+namespace {
+
+template <typename Node> Node* firstQueued(Node* node)
+{
+    while (node != nullptr && node->state != decltype(node->state)::Queued) {
+        node = node->nextInOrder;
+    }
+    return node;
+}
+
+} // namespace
+
+// Marks the cursor's folder as being read. Folders are only ever taken at the cursor: the walk
+// takes the folder it enters only when nobody reads it, and then it is the first such folder.
+void TreeWalker::take(Node& node)
+{
+    node.state = NodeState::Reading;
+    ++held_;
+    cursor_ = firstQueued(node.nextInOrder);
+}
+
+// Makes a read folder's listing and subfolders visible, its subfolders next in walk order.
+void TreeWalker::publish(Node& node)
+{
+    Node* const after = node.nextInOrder;
+    Node* last = &node;
+    for (const auto& child : node.children) {
+        last->nextInOrder = child.get();
+        last = child.get();
+    }
+    last->nextInOrder = after;
+    node.state = NodeState::Ready;
+    // The folder lies before the cursor when nothing between them waits to be read; then its
+    // first subfolder is the first folder nobody reads.
+    if (!node.children.empty() && firstQueued(after) == cursor_) {
+        cursor_ = node.children.front().get();
+    }
+    if (walkWaiting_ && head_ == &node) {
+        nodeReady_.notify_one();
+    }
+    for (std::size_t i = 0; i < std::min<std::size_t>(idleReaders_, node.children.size()); ++i) {
+        workReady_.notify_one();
+    }
 }
 
 } // namespace vandrel::detail

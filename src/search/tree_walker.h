@@ -1,17 +1,25 @@
 #pragma once
 
+#include "file_search.h"
 #include "folder_reader.h"
 #include "search_result.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
 namespace vandrel::detail {
 
 // Decides which listed entries become results. The walker reads an entry's status only when
-// `nameMatches` holds, or when it needs the status anyway to know whether to descend.
+// `nameMatches` holds, or when it needs the status anyway to know whether to descend. Called from
+// several threads at once.
 class EntrySelector {
 public:
     virtual ~EntrySelector() = default;
@@ -24,11 +32,20 @@ public:
 
 // Depth-first walk that follows links, in listing order, with its stack on the heap. Each folder
 // is read whole before the walk descends, so the descriptors open do not grow with the depth
-// (the reader keeps at most one more, to open subfolders quickly). A folder already on the current
-// path is not entered again, so the walk always ends.
+// (each reader keeps at most one more, to open subfolders quickly). A folder already on the
+// current path is not entered again, so the walk always ends.
+//
+// On a cold cache the time goes into waiting for the disk, one folder at a time. Once the walk sees
+// its thread waiting, `readers` threads list folders ahead of it, in the order the walk will enter
+// them and never more than a fixed number of folders ahead, while the walk consumes the listings
+// in that order: the results come out exactly as from one thread. With a warm cache the walk reads
+// alone, as threads would only add hand-overs.
 class TreeWalker {
 public:
-    TreeWalker(const EntrySelector& selector, const std::atomic<bool>* cancel);
+    TreeWalker(const EntrySelector& selector, const std::atomic<bool>* cancel, ReadAhead readAhead);
+    ~TreeWalker();
+    TreeWalker(const TreeWalker&) = delete;
+    TreeWalker& operator=(const TreeWalker&) = delete;
 
     // Appends the results below `root` and the walk's counts to `result`; returns false when
     // cancelled.
@@ -42,12 +59,28 @@ private:
         bool descend = false;
         FileIdentity identity;
     };
-    struct Frame {
-        std::size_t pathLength = 0;
+    enum class NodeState : std::uint8_t { Queued, Reading, Ready };
+    // A folder the walk will enter, from the moment its parent is listed until the walk leaves it.
+    struct Node {
+        Node* parent = nullptr;
+        Node* nextInOrder = nullptr; // the nodes the walk has yet to enter, in its order
+        std::size_t item = 0;        // its entry in the parent's items
+        NodeState state = NodeState::Queued;
+        NativeString path; // for readers, until they have read the folder
         FolderKey key;
+        std::error_code error; // could not be opened or listed whole
+        bool loop = false;     // the folder is one of its own ancestors: not listed
+        std::uint64_t entries = 0;
+        std::uint64_t statted = 0;
         NativeString names;
         std::vector<Item> items;
+        std::vector<std::unique_ptr<Node>> children; // one per item that descends, in order
+    };
+    struct Frame {
+        std::size_t pathLength = 0;
+        Node* node = nullptr;
         std::size_t next = 0;
+        std::size_t nextChild = 0;
     };
     struct KeyHash {
         std::size_t operator()(const FolderKey& key) const noexcept
@@ -57,20 +90,50 @@ private:
     };
 
     bool cancelled() const;
-    void enter(SearchResult& result);
-    void list(Frame& frame, SearchStats& stats);
-    void addEntry(Frame& frame, NativeView name, EntryKind kind, SearchStats& stats);
-    std::optional<EntryStatus> readStatus(NativeView name, bool followLinks, SearchStats& stats);
+    void enter(Node& node, SearchResult& result);
     void leave();
     void appendChild(const Frame& frame, const Item& item);
 
+    // Reading a folder into its node; runs on the walk's thread or on a reader.
+    void read(Node& node, FolderReader& reader, bool onWalkThread);
+    bool onCurrentPath(const Node& node, bool onWalkThread) const;
+    void addEntry(Node& node, FolderReader& reader, NativeView name, EntryKind kind);
+    void addChildren(Node& node, const NativeString& path, bool onWalkThread);
+    std::unique_ptr<Node> newNode(bool onWalkThread);
+
+    // The readers' side.
+    bool waitedForDisk(std::chrono::steady_clock::time_point readStarted);
+    void startReaders();
+    void startReadersMidWalk();
+    void stopReaders();
+    void readAhead(FolderReader& reader);
+    void take(Node& node);
+    void publish(Node& node);
+
     const EntrySelector& selector_;
     const std::atomic<bool>* cancel_;
+    const unsigned readerCount_;
     FolderReader reader_;
     NativeString path_;
     std::vector<Frame> frames_; // frames_[0, depth_) are the folders on the current path
     std::size_t depth_ = 0;
     std::unordered_set<FolderKey, KeyHash> ancestors_;
+    std::vector<std::unique_ptr<Node>> spare_; // left folders, reused by the walk's thread
+
+    std::mutex mutex_;
+    std::condition_variable workReady_; // readers wait here for folders to read
+    std::condition_variable nodeReady_; // the walk waits here for the folder it enters
+    Node* head_ = nullptr;              // the next folder the walk enters
+    Node* cursor_ = nullptr;            // the first folder in walk order that nobody reads yet
+    std::size_t held_ = 0;              // folders being read or read, not yet entered by the walk
+    unsigned idleReaders_ = 0;
+    bool walkWaiting_ = false;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+    bool coldCache_; // seen waiting (or told to read ahead at once): readers start with each root
+    bool fanOut_ = false; // the walk has just seen its thread wait
+    std::uint64_t ownReads_ = 0;
+    std::optional<std::uint64_t> lastWaits_; // at the last check
 };
 
 } // namespace vandrel::detail

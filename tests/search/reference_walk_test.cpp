@@ -148,11 +148,14 @@ TEST(ReferenceWalk, SameSequenceOnRandomTrees)
                          std::string(categoryName(category)));
             std::vector<std::string> expected;
             referenceWalk(category, given, expected);
-            std::vector<std::string> actual;
-            for (const auto& file : searchFiles(category, {given}, kNow).files) {
-                actual.push_back(file.path.native());
+            for (const ReadAhead readAhead : {ReadAhead{0, false}, ReadAhead{8, true}}) {
+                std::vector<std::string> actual;
+                for (const auto& file :
+                     searchFiles(category, {given}, kNow, nullptr, readAhead).files) {
+                    actual.push_back(file.path.native());
+                }
+                ASSERT_EQ(actual, expected) << readAhead.readers << " readers";
             }
-            ASSERT_EQ(actual, expected);
             compared += expected.size();
         }
     }

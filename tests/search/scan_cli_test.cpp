@@ -79,6 +79,9 @@ TEST(ScanCli, BadArgumentsGiveOneUsageLineAndStatusTwo)
         {"--now", "12x", "photos", "/tmp"},
         {"--now"},
         {"--verbose", "photos", "/tmp"},
+        {"--readers", "-1", "photos", "/tmp"},
+        {"--readers", "two", "photos", "/tmp"},
+        {"--readers"},
     };
     for (const auto& args : cases) {
         const auto run = scan(args);
@@ -115,14 +118,19 @@ TEST(ScanCli, PrintsTheSearchResultAsRawBytesAndWarnsAboutSkippedFolders)
     const auto missing = (tree / "missing").string();
 
     const auto plain = scan({"--stats", "photos", (tree / "r").string(), missing});
-    const auto nul = scan({"-0", "photos", (tree / "r").string(), missing});
 
     std::string expected;
     for (const auto& file : searchFiles(Category::Photos, {tree / "r"}, Clock::now()).files) {
         expected += file.path.native() + '\0';
     }
-    EXPECT_EQ(nul.exitCode, 0);
-    EXPECT_EQ(nul.out, expected);
+    for (const std::vector<std::string>& readers :
+         {std::vector<std::string>{}, {"--readers", "0"}, {"--readers", "3", "--from-start"}}) {
+        auto args = readers;
+        args.insert(args.end(), {"-0", "photos", (tree / "r").string(), missing});
+        const auto nul = scan(args);
+        EXPECT_EQ(nul.exitCode, 0);
+        EXPECT_EQ(nul.out, expected) << ::testing::PrintToString(readers);
+    }
     std::replace(expected.begin(), expected.end(), '\0', '\n');
     EXPECT_EQ(plain.exitCode, 0);
     EXPECT_EQ(plain.out, expected);

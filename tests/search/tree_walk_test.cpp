@@ -2,6 +2,7 @@
 #include "child_process.h"
 #include "file_search.h"
 #include "temp_tree.h"
+#include "tree_walker.h"
 
 #include <gtest/gtest.h>
 
@@ -41,16 +42,26 @@ std::vector<std::string> sorted(std::vector<std::string> paths)
     return paths;
 }
 
-TEST(TreeWalk, RootsInGivenOrderAndMissingRootSkipped)
+// Every walk runs with the calling thread reading alone and with reader threads ahead of it.
+class TreeWalk : public ::testing::TestWithParam<ReadAhead> {};
+
+INSTANTIATE_TEST_SUITE_P(Readers, TreeWalk,
+                         ::testing::Values(ReadAhead{0, false}, ReadAhead{8, true}),
+                         [](const auto& info) {
+                             return "readers" + std::to_string(info.param.readers);
+                         });
+
+TEST_P(TreeWalk, RootsInGivenOrderAndMissingRootSkipped)
 {
     TempTree tree;
     tree.file("Pictures/a.jpg", kOld);
     tree.file("Downloads/b.jpg", kOld);
     tree.file("Desktop/c.jpg", kOld);
 
-    const auto result = searchFiles(
-        Category::Photos,
-        {tree / "Desktop", tree / "Missing", tree / "Pictures", tree / "Downloads"}, kNow);
+    const auto result =
+        searchFiles(Category::Photos,
+                    {tree / "Desktop", tree / "Missing", tree / "Pictures", tree / "Downloads"},
+                    kNow, nullptr, GetParam());
 
     EXPECT_EQ(pathsOf(result),
               (std::vector<std::string>{tree / "Desktop/c.jpg", tree / "Pictures/a.jpg",
@@ -62,21 +73,22 @@ TEST(TreeWalk, RootsInGivenOrderAndMissingRootSkipped)
               "Erişim izni yok: " + (tree / "Missing").native());
 }
 
-TEST(TreeWalk, RootIsJoinedAsWrittenAndFileRootIsSkipped)
+TEST_P(TreeWalk, RootIsJoinedAsWrittenAndFileRootIsSkipped)
 {
     TempTree tree;
     tree.file("Download/a.pdf", kOld);
     const auto file = tree.file("plain.pdf", kOld);
 
-    const auto result = searchFiles(Category::Documents,
-                                    {fs::path((tree / "Download").native() + "/"), file}, kNow);
+    const auto result =
+        searchFiles(Category::Documents, {fs::path((tree / "Download").native() + "/"), file}, kNow,
+                    nullptr, GetParam());
 
     EXPECT_EQ(pathsOf(result), std::vector<std::string>{(tree / "Download").native() + "/a.pdf"});
     ASSERT_EQ(result.stats.skipped.size(), 1u);
     EXPECT_EQ(result.stats.skipped[0].error, std::errc::not_a_directory);
 }
 
-TEST(TreeWalk, FolderContentsFollowTheFolderEntry)
+TEST_P(TreeWalk, FolderContentsFollowTheFolderEntry)
 {
     TempTree tree;
     tree.folder("r/album.jpg/inner.jpg/deep", kOld);
@@ -86,7 +98,8 @@ TEST(TreeWalk, FolderContentsFollowTheFolderEntry)
     tree.file("r/z.jpg", kOld);
     tree.file("r/a.jpg", kOld);
 
-    const auto paths = pathsOf(searchFiles(Category::Photos, {tree / "r"}, kNow));
+    const auto paths =
+        pathsOf(searchFiles(Category::Photos, {tree / "r"}, kNow, nullptr, GetParam()));
 
     ASSERT_EQ(paths.size(), 5u);
     const auto album = std::find(paths.begin(), paths.end(), (tree / "r/album.jpg").native());
@@ -96,14 +109,15 @@ TEST(TreeWalk, FolderContentsFollowTheFolderEntry)
     EXPECT_EQ(album[2], (tree / "r/album.jpg/inner.jpg/deep/x.jpg").native());
 }
 
-TEST(TreeWalk, FileReachedThroughLinkIsListedOncePerPath)
+TEST_P(TreeWalk, FileReachedThroughLinkIsListedOncePerPath)
 {
     TempTree tree;
     const auto real = tree.file("r/real/song.mp3", kOld);
     const auto viaLink = tree.link("r/link", "real");
     const auto fileLink = tree.link("r/other.mp3", real.string());
 
-    const auto result = searchFiles(Category::Audio, {tree / "r", tree / "r/real"}, kNow);
+    const auto result =
+        searchFiles(Category::Audio, {tree / "r", tree / "r/real"}, kNow, nullptr, GetParam());
 
     const auto paths = pathsOf(result);
     // The first root yields three paths in listing order, the second root the file again.
@@ -113,7 +127,7 @@ TEST(TreeWalk, FileReachedThroughLinkIsListedOncePerPath)
     EXPECT_EQ(paths[3], real.native());
 }
 
-TEST(TreeWalk, BackLinksEndTheWalk)
+TEST_P(TreeWalk, BackLinksEndTheWalk)
 {
     for (const int links : {1, 2}) {
         SCOPED_TRACE(links);
@@ -127,7 +141,8 @@ TEST(TreeWalk, BackLinksEndTheWalk)
         }
 
         const auto started = std::chrono::steady_clock::now();
-        const auto result = searchFiles(Category::Documents, {tree / "r"}, kNow);
+        const auto result =
+            searchFiles(Category::Documents, {tree / "r"}, kNow, nullptr, GetParam());
 
         EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
         EXPECT_EQ(sorted(pathsOf(result)), sorted({tree / "r/top.pdf", tree / "r/sub/low.pdf"}));
@@ -135,7 +150,7 @@ TEST(TreeWalk, BackLinksEndTheWalk)
     }
 }
 
-TEST(TreeWalk, CrossLinkedSiblingsAreWalkedUntilTheyMeetAnAncestor)
+TEST_P(TreeWalk, CrossLinkedSiblingsAreWalkedUntilTheyMeetAnAncestor)
 {
     TempTree tree;
     tree.file("r/x/a.pdf", kOld);
@@ -143,7 +158,7 @@ TEST(TreeWalk, CrossLinkedSiblingsAreWalkedUntilTheyMeetAnAncestor)
     tree.link("r/x/toy", "../y");
     tree.link("r/y/tox", "../x");
 
-    const auto result = searchFiles(Category::Documents, {tree / "r"}, kNow);
+    const auto result = searchFiles(Category::Documents, {tree / "r"}, kNow, nullptr, GetParam());
 
     EXPECT_EQ(sorted(pathsOf(result)), sorted({tree / "r/x/a.pdf", tree / "r/x/toy/b.pdf",
                                                tree / "r/y/b.pdf", tree / "r/y/tox/a.pdf"}));
@@ -188,7 +203,7 @@ void cutChain(const fs::path& root, int depth)
     ::close(fd);
 }
 
-TEST(TreeWalk, TenThousandLevelsWithFewDescriptors)
+TEST_P(TreeWalk, TenThousandLevelsWithFewDescriptors)
 {
     constexpr int depth = 10'000;
     TempTree tree(testing::memoryBackedTemp());
@@ -199,7 +214,8 @@ TEST(TreeWalk, TenThousandLevelsWithFewDescriptors)
     const auto outcome = testing::runUnprivileged([&] {
         const rlimit limit{32, 32};
         ::setrlimit(RLIMIT_NOFILE, &limit);
-        const auto result = searchFiles(Category::Documents, {tree / "chain"}, kNow);
+        const auto result =
+            searchFiles(Category::Documents, {tree / "chain"}, kNow, nullptr, GetParam());
         std::ostringstream out;
         out << result.files.size() << ' ' << result.stats.folders << ' '
             << result.stats.skipped.size() << ' '
@@ -214,7 +230,7 @@ TEST(TreeWalk, TenThousandLevelsWithFewDescriptors)
               "1 " + std::to_string(depth + 1) + " 0 " + std::to_string(expectedLength));
 }
 
-TEST(TreeWalk, UnreadableFoldersAreSkippedAndReported)
+TEST_P(TreeWalk, UnreadableFoldersAreSkippedAndReported)
 {
     TempTree tree;
     tree.file("r/a-open/ok.pdf", kOld);
@@ -235,7 +251,8 @@ TEST(TreeWalk, UnreadableFoldersAreSkippedAndReported)
             return "SKIP";
         }
         const auto result =
-            searchFiles(Category::Documents, {tree / "locked-root", tree / "r", tree / "r2"}, kNow);
+            searchFiles(Category::Documents, {tree / "locked-root", tree / "r", tree / "r2"}, kNow,
+                        nullptr, GetParam());
         std::ostringstream out;
         for (const auto& file : result.files) {
             out << "file " << file.path.native() << '\n';
@@ -264,20 +281,20 @@ TEST(TreeWalk, UnreadableFoldersAreSkippedAndReported)
                 "skipped " + (tree / "r/c-listonly/sub").native() + " " + std::to_string(EACCES)}));
 }
 
-TEST(TreeWalk, NamesThatAreNotUtf8KeepTheirBytes)
+TEST_P(TreeWalk, NamesThatAreNotUtf8KeepTheirBytes)
 {
     TempTree tree;
     tree.file("r/a\xff.jpg", kOld);
     tree.file("r/a\xfe.jpg", kOld);
     tree.file("r/\xc3\x28/b.jpg", kOld);
 
-    const auto result = searchFiles(Category::Photos, {tree / "r"}, kNow);
+    const auto result = searchFiles(Category::Photos, {tree / "r"}, kNow, nullptr, GetParam());
 
     EXPECT_EQ(sorted(pathsOf(result)),
               sorted({tree / "r/a\xff.jpg", tree / "r/a\xfe.jpg", tree / "r/\xc3\x28/b.jpg"}));
 }
 
-TEST(TreeWalk, SurvivesEntriesVanishingDuringTheWalk)
+TEST_P(TreeWalk, SurvivesEntriesVanishingDuringTheWalk)
 {
     TempTree tree;
     for (int i = 0; i < 50; ++i) {
@@ -299,7 +316,8 @@ TEST(TreeWalk, SurvivesEntriesVanishingDuringTheWalk)
     });
 
     for (int run = 0; run < 200; ++run) {
-        const auto result = searchFiles(Category::Archives, {tree / "r"}, kNow);
+        const auto result =
+            searchFiles(Category::Archives, {tree / "r"}, kNow, nullptr, GetParam());
         std::size_t kept = 0;
         for (const auto& file : result.files) {
             kept += file.path.parent_path() == tree / "r/keep";
@@ -312,7 +330,7 @@ TEST(TreeWalk, SurvivesEntriesVanishingDuringTheWalk)
 }
 
 // Folders whose listing needs several reads, on disk and in memory: none of their entries is lost.
-TEST(TreeWalk, LargeFoldersAreListedWhole)
+TEST_P(TreeWalk, LargeFoldersAreListedWhole)
 {
     for (const auto& base : {fs::temp_directory_path(), testing::memoryBackedTemp()}) {
         SCOPED_TRACE(base);
@@ -323,24 +341,100 @@ TEST(TreeWalk, LargeFoldersAreListedWhole)
             expected.push_back(tree.file("r/" + longName + std::to_string(i) + ".pdf", kOld));
         }
 
-        const auto result = searchFiles(Category::Documents, {tree / "r"}, kNow);
+        const auto result =
+            searchFiles(Category::Documents, {tree / "r"}, kNow, nullptr, GetParam());
 
         EXPECT_EQ(sorted(pathsOf(result)), sorted(expected));
         EXPECT_EQ(result.stats.entries, 1500u);
     }
 }
 
-TEST(TreeWalk, CancelledSearchStopsWithCancelledResult)
+TEST_P(TreeWalk, CancelledSearchStopsWithCancelledResult)
 {
     TempTree tree;
     tree.file("r/a.pdf", kOld);
     const std::atomic<bool> cancel{true};
 
-    const auto result = searchFiles(Category::Documents, {tree / "r"}, kNow, &cancel);
+    const auto result = searchFiles(Category::Documents, {tree / "r"}, kNow, &cancel, GetParam());
 
     EXPECT_TRUE(result.cancelled);
     EXPECT_TRUE(result.files.empty());
-    EXPECT_FALSE(searchFiles(Category::Documents, {tree / "r"}, kNow).cancelled);
+    EXPECT_FALSE(
+        searchFiles(Category::Documents, {tree / "r"}, kNow, nullptr, GetParam()).cancelled);
+}
+
+// Sleeps on every name it is offered, so that folder reads overlap, and cancels the walk after a
+// number of names.
+class SlowSelector final : public detail::EntrySelector {
+public:
+    SlowSelector(std::atomic<bool>& cancel, int cancelAfter)
+        : cancel_(cancel), cancelAfter_(cancelAfter)
+    {
+    }
+
+    bool nameMatches(detail::NativeView) const override
+    {
+        const int inFlight = ++inFlight_;
+        int most = mostInFlight.load();
+        while (inFlight > most && !mostInFlight.compare_exchange_weak(most, inFlight)) {
+        }
+        if (cancel_) {
+            ++afterCancel;
+        }
+        std::this_thread::sleep_for(1ms);
+        if (++calls_ == cancelAfter_) {
+            cancel_ = true;
+        }
+        --inFlight_;
+        return false;
+    }
+    bool considers(detail::EntryKind) const override { return true; }
+    bool passes(const detail::EntryStatus&) const override { return true; }
+
+    mutable std::atomic<int> mostInFlight{0};
+    mutable std::atomic<int> afterCancel{0};
+
+private:
+    std::atomic<bool>& cancel_;
+    const int cancelAfter_;
+    mutable std::atomic<int> inFlight_{0};
+    mutable std::atomic<int> calls_{0};
+};
+
+// Readers list several folders at once once the walk has had to wait (here for the selector), and
+// once the walk is cancelled each of them looks at no more than the one entry it was on.
+TEST(TreeWalkReaders, ReadInParallelAndStopOnCancel)
+{
+    TempTree tree;
+    for (int folder = 0; folder < 40; ++folder) {
+        for (int file = 0; file < 25; ++file) {
+            tree.file("r/f" + std::to_string(folder) + "/n" + std::to_string(file), kOld);
+        }
+    }
+    struct Case {
+        ReadAhead readAhead;
+        int cancelAfter;
+    };
+    for (const Case c : {Case{{0, false}, 0}, Case{{8, false}, 0}, Case{{8, true}, 100}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.readAhead.readers << " readers, cancel after " << c.cancelAfter);
+        std::atomic<bool> cancel{false};
+        const SlowSelector selector(cancel, c.cancelAfter);
+        detail::TreeWalker walker(selector, &cancel, c.readAhead);
+        SearchResult result;
+
+        const bool finished = walker.walk(tree / "r", result);
+
+        EXPECT_EQ(finished, c.cancelAfter == 0);
+        if (finished) {
+            EXPECT_EQ(result.stats.folders, 41u);
+            EXPECT_EQ(result.stats.entries, 1040u);
+            EXPECT_EQ(selector.mostInFlight > 1, c.readAhead.readers > 0);
+        } else {
+            EXPECT_LT(result.stats.folders, 41u);
+            EXPECT_LE(selector.afterCancel, static_cast<int>(c.readAhead.readers) + 1);
+        }
+    }
 }
 
 } // namespace

@@ -12,18 +12,21 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: vandrel-scan [--now UNIX_SECONDS] [-0] [--stats] CATEGORY "
-                               "ROOT [ROOT...]\n";
+constexpr const char* kUsage =
+    "usage: vandrel-scan [--now UNIX_SECONDS] [--readers N [--from-start]] [-0] "
+    "[--stats] "
+    "CATEGORY ROOT [ROOT...]\n";
 
 struct Options {
     std::optional<std::int64_t> nowSeconds;
     bool nulTerminated = false;
     bool stats = false;
+    vandrel::ReadAhead readAhead;
     vandrel::Category category = vandrel::Category::Photos;
     std::vector<std::filesystem::path> roots;
 };
 
-std::optional<std::int64_t> parseSeconds(std::string_view text)
+std::optional<std::int64_t> parseInteger(std::string_view text)
 {
     std::int64_t value = 0;
     const auto* end = text.data() + text.size();
@@ -41,10 +44,18 @@ std::optional<Options> parse(int argc, char** argv)
     for (; i < argc && argv[i][0] == '-'; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--now" && i + 1 < argc) {
-            options.nowSeconds = parseSeconds(argv[++i]);
+            options.nowSeconds = parseInteger(argv[++i]);
             if (!options.nowSeconds) {
                 return std::nullopt;
             }
+        } else if (arg == "--readers" && i + 1 < argc) {
+            const auto readers = parseInteger(argv[++i]);
+            if (!readers || *readers < 0 || *readers > 256) {
+                return std::nullopt;
+            }
+            options.readAhead.readers = static_cast<unsigned>(*readers);
+        } else if (arg == "--from-start") {
+            options.readAhead.fromStart = true;
         } else if (arg == "-0") {
             options.nulTerminated = true;
         } else if (arg == "--stats") {
@@ -102,7 +113,8 @@ int main(int argc, char** argv)
         options->nowSeconds
             ? std::chrono::system_clock::time_point(std::chrono::seconds(*options->nowSeconds))
             : std::chrono::system_clock::now();
-    const auto result = vandrel::searchFiles(options->category, options->roots, now);
+    const auto result =
+        vandrel::searchFiles(options->category, options->roots, now, nullptr, options->readAhead);
 
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
