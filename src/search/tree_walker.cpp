@@ -79,7 +79,8 @@ bool TreeWalker::walk(const std::filesystem::path& root, SearchResult& result)
         const Item item = frame.node->items[frame.next++];
         appendChild(frame, item);
         if (item.emit) {
-            result.files.push_back({path_, item.identity, {frame.key.device, frame.key.inode}});
+            result.files.push_back(
+                {path_, item.identity, {frame.node->key.device, frame.node->key.inode}});
         }
         if (item.descend) {
             enter(*frame.node->children[frame.nextChild++], result);
