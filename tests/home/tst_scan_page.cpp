@@ -71,11 +71,11 @@ private slots:
         app.localization().changeLanguage(QStringLiteral("en"));
         QCOMPARE(scan->buttonText(), QStringLiteral("Scanner"));
         // ...and as it is not the current scan text, a press turns it into that text.
-        scan->onButtonPressed();
+        scan->startScan();
         QCOMPARE(scan->buttonText(), QStringLiteral("Scan"));
-        scan->onButtonPressed();
+        scan->startScan();
         QCOMPARE(scan->buttonText(), QStringLiteral("Scanning..."));
-        scan->onButtonPressed();
+        scan->startScan();
         QCOMPARE(scan->buttonText(), QStringLiteral("Scan"));
     }
 
@@ -85,9 +85,9 @@ private slots:
         ScanPageState* scan = pushScanPage(app, false);
         QElapsedTimer clock;
         clock.start();
-        scan->onButtonPressed();
+        scan->startScan();
         QTest::qWait(100);
-        scan->onButtonPressed();
+        scan->startScan();
         QCOMPARE(scan->buttonText(), QStringLiteral("Scan"));
 
         QVERIFY(waitFor([&] { return app.navigator().depth() == 3; }, 3000));
@@ -137,7 +137,7 @@ private slots:
         };
         QTRY_COMPARE(pixelSize(), 24);
 
-        scan->onButtonPressed();
+        scan->startScan();
         QCOMPARE(label->property("text").toString(), QStringLiteral("Digitalização..."));
         QTRY_VERIFY(label->property("contentWidth").toReal() <= label->width());
         QVERIFY(pixelSize() <= 24 && pixelSize() >= 10);
