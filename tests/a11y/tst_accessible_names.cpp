@@ -1,7 +1,7 @@
 #include "a11y_support.h"
 #include "test_app.h"
 
-#include "app/file_search_service.h"
+#include "fixed_search_service.h"
 #include "screens/home_page.h"
 #include "screens/list_screen.h"
 #include "screens/scan_page.h"
