@@ -310,7 +310,7 @@ private slots:
         request.buttons = {{"No", false, {}}, {"Yes", true, {}}};
         askInto(&app.prompts(), request, outcome);
         QVERIFY(waitFor([&] { return app.lastDialog() >= 0; }));
-        QTest::qWait(50);
+        QTRY_VERIFY(dialogHasFocus(window));
 
         QTest::keyClick(window, Qt::Key(key));
         QVERIFY(waitFor([&] { return outcome->has_value(); }, 2000));
@@ -358,7 +358,7 @@ private slots:
         start->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(window, Qt::Key_Space);
         QVERIFY(waitFor([&] { return app.lastDialog() >= 0; }));
-        QTest::qWait(50);
+        QTRY_VERIFY(dialogHasFocus(window));
 
         QStringList visited;
         for (int i = 0; i < 3; ++i) {

@@ -387,8 +387,7 @@ private slots:
         release.release();
         pool->waitForDone();
         pool->setMaxThreadCount(threads);
-        QTest::qWait(100);
-        QVERIFY(user.dialogs.isEmpty());
+        QVERIFY(!QTest::qWaitFor([&] { return !user.dialogs.isEmpty(); }, 100));
 
         // ... while the dialog is open: "yes" then deletes nothing and leaves no overlay.
         page = pushClearingScreen(app, {listed(dir / "a.mp3")}, {}, {}, {});
@@ -398,8 +397,7 @@ private slots:
         };
         page->clear();
         QVERIFY(waitFor([&] { return user.dialogs.size() == 1 && !page; }));
-        QTest::qWait(100);
-        QVERIFY(entryExists(dir / "a.mp3"));
+        QVERIFY(!QTest::qWaitFor([&] { return !entryExists(dir / "a.mp3"); }, 100));
         QVERIFY(user.toasts.isEmpty());
         QVERIFY(user.busyChanges.isEmpty());
         QCOMPARE(app.navigator().depth(), 1);

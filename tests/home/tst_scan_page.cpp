@@ -86,19 +86,18 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         scan->startScan();
-        QTest::qWait(100);
         scan->startScan();
         QCOMPARE(scan->buttonText(), QStringLiteral("Scan"));
 
-        QVERIFY(waitFor([&] { return app.navigator().depth() == 3; }, 3000));
-        QVERIFY2(clock.elapsed() >= 950, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(isDashboard(app.navigator().top()));
+        // Two presses, two dashboards: each press has a timer of its own.
         QVERIFY(waitFor([&] { return app.navigator().depth() == 4; }, 3000));
+        QVERIFY2(clock.elapsed() >= 950, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(isDashboard(app.navigator().at(2)));
         QVERIFY(isDashboard(app.navigator().top()));
         QCOMPARE(app.navigator().at(1), scan);
         // One push per press, and nothing more.
-        QTest::qWait(1200);
-        QCOMPARE(app.navigator().depth(), 4);
+        QVERIFY(!QTest::qWaitFor([&] { return app.navigator().depth() > 4; },
+                                 ScanPageState::dashboardDelayMs + 200));
     }
 
     void backArrowOpensANewHomePage()

@@ -233,8 +233,7 @@ private slots:
         SearchResult late;
         late.files.push_back({"/p/late.jpg", {}});
         search.finish(std::move(late));
-        QTest::qWait(20);
-        QCOMPARE(app.navigator().depth(), 1);
+        QVERIFY(!QTest::qWaitFor([&] { return app.navigator().depth() != 1; }, 20));
     }
 
     void storageAccessStep_data()
@@ -289,8 +288,8 @@ private slots:
                      QStringLiteral("Please grant permission to access external storage and "
                                     "documents."));
             app.prompts().answer(dialogs.first().at(0).toInt(), true);
-            QTest::qWait(10);
-            QVERIFY(screen->isLoading()); // the spinner stays
+            // The spinner stays.
+            QVERIFY(!QTest::qWaitFor([&] { return !screen->isLoading(); }, 10));
         }
     }
 
