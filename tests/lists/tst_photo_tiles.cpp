@@ -4,7 +4,6 @@
 #include "screens/list_screen.h"
 #include "screens/photo_thumbnails.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QQuickItem>
 #include <QSignalSpy>
