@@ -1,7 +1,7 @@
 #include "clearing/safe_delete.h"
 
-#include "fixture_folder.h"
 #include "outcome_names.h"
+#include "temp_tree.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <vector>
 
 #ifndef _WIN32
-#include "child_run.h"
+#include "child_process.h"
 
 #include <fcntl.h>
 #include <grp.h>
@@ -25,8 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::entryExists;
-using testing::FixtureFolder;
 using testing::listed;
+using testing::TempTree;
 using testing::writeFile;
 
 // One situation at deletion time: `arrange` builds the fixture, takes the listing and then
@@ -215,8 +215,8 @@ class RemoveListedFile : public ::testing::TestWithParam<RemovalCase> {};
 TEST_P(RemoveListedFile, LeavesExactlyTheExpectedEntries)
 {
     const RemovalCase& situation = GetParam();
-    const FixtureFolder dir;
-    const FoundFile file = situation.arrange(dir.path());
+    const TempTree dir;
+    const FoundFile file = situation.arrange(dir.root());
 
     const RemoveResult result = removeListedFile(file);
 
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Situations, RemoveListedFile, ::testing::ValuesIn(kRemo
 
 TEST(RemoveListedFiles, HandlesEachFileOnItsOwnInInputOrder)
 {
-    const FixtureFolder dir;
+    const TempTree dir;
     writeFile(dir / "one.jpg");
     writeFile(dir / "changed.jpg");
     writeFile(dir / "two.jpg");
@@ -262,7 +262,7 @@ TEST(RemoveListedFiles, HandlesEachFileOnItsOwnInInputOrder)
 
 TEST(RemoveListedFiles, LeavesEverythingAloneOnceCancelled)
 {
-    const FixtureFolder dir;
+    const TempTree dir;
     writeFile(dir / "a.jpg");
     writeFile(dir / "b.jpg");
     const std::vector<FoundFile> files{listed(dir / "a.jpg"), listed(dir / "b.jpg")};
@@ -282,7 +282,7 @@ TEST(RemoveListedFiles, LeavesEverythingAloneOnceCancelled)
 #ifndef _WIN32
 TEST(RemoveListedFileSpecial, LeavesAListedFifoAloneWithoutBlocking)
 {
-    const FixtureFolder dir;
+    const TempTree dir;
     const fs::path fifo = dir / "pic.jpg";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const FoundFile file = listed(fifo);
@@ -292,20 +292,6 @@ TEST(RemoveListedFileSpecial, LeavesAListedFifoAloneWithoutBlocking)
 
     EXPECT_EQ(answer, "NotAFile") << "no answer means the call blocked on the FIFO";
     EXPECT_TRUE(entryExists(fifo));
-}
-
-// As root, permissions do not apply: the child takes the identity of "nobody" first.
-std::string dropPrivileges()
-{
-    if (::geteuid() != 0) {
-        return {};
-    }
-    constexpr uid_t nobody = 65534;
-    if (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
-        ::setresuid(nobody, nobody, nobody) != 0) {
-        return "cannot drop root privileges: errno " + std::to_string(errno);
-    }
-    return {};
 }
 
 // Whether a locked folder really refuses a new entry to this process.
@@ -323,7 +309,7 @@ bool refusesNewEntries(const fs::path& folder)
 
 TEST(RemoveListedFiles, ReportsAnUnremovableFileAndRemovesTheOthers)
 {
-    const FixtureFolder dir;
+    const TempTree dir;
     writeFile(dir / "open/a.jpg");
     writeFile(dir / "locked/b.jpg");
     writeFile(dir / "open/c.jpg");
@@ -331,7 +317,7 @@ TEST(RemoveListedFiles, ReportsAnUnremovableFileAndRemovesTheOthers)
                                        listed(dir / "open/c.jpg")};
     if (::geteuid() == 0) {
         // The unprivileged child must reach the fixture and own its folders.
-        fs::permissions(dir.path(), fs::perms::others_exec, fs::perm_options::add);
+        fs::permissions(dir.root(), fs::perms::others_exec, fs::perm_options::add);
         ASSERT_EQ(::chown((dir / "open").c_str(), 65534, 65534), 0);
         ASSERT_EQ(::chown((dir / "locked").c_str(), 65534, 65534), 0);
     }
@@ -341,7 +327,7 @@ TEST(RemoveListedFiles, ReportsAnUnremovableFileAndRemovesTheOthers)
 
     const auto answer = testing::runInChild(
         [&] {
-            if (auto problem = dropPrivileges(); !problem.empty()) {
+            if (auto problem = testing::dropRootPrivileges(); !problem.empty()) {
                 return "skip: " + problem;
             }
             if (!refusesNewEntries(dir / "locked")) {
