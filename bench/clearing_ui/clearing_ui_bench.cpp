@@ -3,7 +3,7 @@
 
 #include "clearing/file_identity.h"
 #include "clearing_fixture.h"
-#include "fixture_folder.h"
+#include "temp_tree.h"
 #include "test_app.h"
 
 #include "screens/thanks_page.h"
@@ -36,7 +36,7 @@ struct Round {
 
 Round runRound(int fileCount)
 {
-    FixtureFolder dir;
+    TempTree dir;
     std::vector<FoundFile> files;
     files.reserve(static_cast<std::size_t>(fileCount));
     for (int i = 0; i < fileCount; ++i) {
@@ -87,7 +87,7 @@ Round runRound(int fileCount)
     round.totalMs = static_cast<double>(end) / 1e6;
     round.afterAnswerMs = static_cast<double>(end - answeredAt) / 1e6;
     round.allGone =
-        app.navigator().topAs<ThanksPageState>() && std::filesystem::is_empty(dir.path());
+        app.navigator().topAs<ThanksPageState>() && std::filesystem::is_empty(dir.root());
 
     // The machine's own share of the stalls: the same ticker with an idle UI thread.
     longest = &round.idleStallMs;

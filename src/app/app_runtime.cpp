@@ -1,10 +1,8 @@
 #include "app/app_runtime.h"
 
 #include "app/file_search_service.h"
+#include "app/screen_map.h"
 #include "screens/photo_thumbnails.h"
-
-#include "screens/home_page.h"
-#include "translations/start_language.h"
 
 #include <QQuickWindow>
 
@@ -26,18 +24,12 @@ AppRuntime::~AppRuntime()
 
 void AppRuntime::startLocalization()
 {
-    PreferenceStore& store = *m_platform.preferences;
-    std::optional<QString> stored = store.read(Localization::storeKey);
-    if (const auto migrated = migrateStoredLanguage(stored)) {
-        store.write(Localization::storeKey, *migrated);
-        stored = migrated;
-    }
-    m_localization.start(startLanguage(stored, m_platform.deviceLocaleName));
+    m_localization.startFromStore(m_platform.deviceLocaleName);
 }
 
 void AppRuntime::pushHomePage()
 {
-    m_context.navigator.push(std::make_unique<HomePageState>(m_context));
+    navigate(m_context, intent::OpenHome{});
 }
 
 QQuickWindow* AppRuntime::loadWindow()

@@ -1,21 +1,16 @@
 #include "app/localization.h"
 
+#include "app/logging.h"
 #include "platform/platform_services.h"
 #include "translations/codegen_loader.h"
+#include "translations/start_language.h"
 #include "translations/supported_languages.h"
 
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QTranslator>
 
 namespace vandrel {
-
-Q_LOGGING_CATEGORY(lcLocalization, "vandrel.localization")
-
-namespace {
-const QString catalogueFolder = QStringLiteral("assets/translations/");
-}
 
 Localization::Localization(PreferenceStore& preferences, QObject* parent)
     : QObject(parent), m_preferences(preferences)
@@ -43,6 +38,24 @@ bool Localization::start(const QString& language)
     return ok;
 }
 
+bool Localization::startFromStore(QStringView deviceLocaleName)
+{
+    const StartChoice choice = startLanguage(storedLanguage(), deviceLocaleName);
+    if (choice.rewrite)
+        storeLanguage(*choice.rewrite);
+    return start(choice.language);
+}
+
+std::optional<QString> Localization::storedLanguage() const
+{
+    return m_preferences.read(storeKey);
+}
+
+void Localization::storeLanguage(const QString& language)
+{
+    m_preferences.write(storeKey, language);
+}
+
 void Localization::changeLanguage(const QString& language)
 {
     if (language == m_language)
@@ -52,7 +65,7 @@ void Localization::changeLanguage(const QString& language)
         m_engine->retranslate();
     emit languageChanged();
     if (!m_loadFailed)
-        m_preferences.write(storeKey, language);
+        storeLanguage(language);
 }
 
 QString Localization::text(const QString& key) const
@@ -64,7 +77,7 @@ bool Localization::install(const QString& language)
 {
     std::shared_ptr<const QTranslator> translator;
     try {
-        translator = CodegenLoader{}.load(catalogueFolder, language);
+        translator = CodegenLoader{}.load(language);
         ++m_loads;
     } catch (const std::exception& error) {
         qCWarning(lcLocalization) << "no catalogue for" << language << error.what();

@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <optional>
 
 class QQmlEngine;
 class QTranslator;
@@ -32,6 +33,12 @@ public:
 
     // Loads the start language's catalogue; false (and loadFailed) when it has none.
     bool start(const QString& language);
+    // Start-up: reads the stored choice (rewriting a legacy "po" in the store), chooses the start
+    // language from it and the device's locale name, and starts in it.
+    bool startFromStore(QStringView deviceLocaleName);
+    // The stored choice as it stands in the store, and the one place that writes it.
+    std::optional<QString> storedLanguage() const;
+    void storeLanguage(const QString& language);
     // Nothing happens when `language` is current; otherwise load, retranslate everything, store.
     Q_INVOKABLE void changeLanguage(const QString& language);
     // The current language's text for `key`, or the key itself when the language lacks it.

@@ -34,7 +34,8 @@ ComboBox {
     onActivated: index => choices.pick(choices.locales[index])
 
     // The store is read only after the first frame, which shows the default language.
-    Component.onCompleted: Qt.callLater(choices.readStoredLocale)
+    readonly property var shownIn: Window.window
+    onShownInChanged: if (shownIn) choices.watchFirstFrame(shownIn)
 
     component LanguageItem: Column {
         required property var entry

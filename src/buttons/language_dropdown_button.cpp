@@ -1,6 +1,7 @@
 #include "buttons/language_dropdown_button.h"
 
 #include "app/app_context.h"
+#include "app/first_frame.h"
 
 namespace vandrel {
 
@@ -32,12 +33,20 @@ QString LanguageDropdownButtonState::codeLabel(const QString& language)
     return language.section(QLatin1Char('_'), 0, 0).toUpper();
 }
 
+void LanguageDropdownButtonState::watchFirstFrame(QQuickWindow* window)
+{
+    if (!window || m_watchingFirstFrame)
+        return;
+    m_watchingFirstFrame = true;
+    afterNextFrame(window, this, [this] { readStoredLocale(); });
+}
+
 void LanguageDropdownButtonState::readStoredLocale()
 {
-    if (m_prefs)
+    if (m_storeAnswered)
         return;
-    m_prefs = m_context.platform.preferences;
-    const std::optional<QString> stored = m_prefs->read(Localization::storeKey);
+    m_storeAnswered = true;
+    const std::optional<QString> stored = m_context.localization.storedLanguage();
     // A stored text that is none of the offered languages could not be shown: keep the default.
     if (stored && m_locales.contains(*stored))
         setSelectedLocale(*stored);
@@ -62,8 +71,8 @@ void LanguageDropdownButtonState::setSelectedLocale(const QString& language)
 
 void LanguageDropdownButtonState::saveLocale(const QString& language)
 {
-    if (m_prefs)
-        m_prefs->write(Localization::storeKey, language);
+    if (m_storeAnswered)
+        m_context.localization.storeLanguage(language);
 }
 
 } // namespace vandrel

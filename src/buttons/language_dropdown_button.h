@@ -5,10 +5,11 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <QQuickWindow>
+
 namespace vandrel {
 
 class AppContext;
-class PreferenceStore;
 
 // The language picker of the home page's top bar: shows the selected language as its flag with
 // the upper-case code, switches the app's language on a pick and stores the choice.
@@ -25,8 +26,11 @@ public:
     LanguageDropdownButtonState(AppContext& context, QStringList locales,
                                 QObject* parent = nullptr);
 
-    // Called once after the first frame: takes the store and shows the stored language.
-    Q_INVOKABLE void readStoredLocale();
+    // The view hands over its window; after the next frame it shows (the first, in the default
+    // language) the picker reads the store, once.
+    Q_INVOKABLE void watchFirstFrame(QQuickWindow* window);
+    // Takes the store's answer and shows the stored language.
+    void readStoredLocale();
     // The user picked `language` from the opened list.
     Q_INVOKABLE void pick(const QString& language);
 
@@ -35,7 +39,7 @@ public:
     QVariantList items() const;
     QString selectedLocale() const { return m_selectedLocale; }
     int selectedIndex() const { return static_cast<int>(m_locales.indexOf(m_selectedLocale)); }
-    bool storeAnswered() const { return m_prefs != nullptr; }
+    bool storeAnswered() const { return m_storeAnswered; }
 
     static QString flagUrl(const QString& language);
     static QString codeLabel(const QString& language);
@@ -50,9 +54,10 @@ private:
     AppContext& m_context;
     const QStringList m_locales;
     QString m_selectedLocale = QStringLiteral("en");
-    // Unset until the store has answered; picks made before that leave storing to the
+    // False until the store has answered; picks made before that leave storing to the
     // localisation.
-    PreferenceStore* m_prefs = nullptr;
+    bool m_storeAnswered = false;
+    bool m_watchingFirstFrame = false;
 };
 
 } // namespace vandrel

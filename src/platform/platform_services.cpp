@@ -19,15 +19,4 @@ OsKind detectOsKind()
     return kind;
 }
 
-QString permissionName(Permission permission)
-{
-    switch (permission) {
-    case Permission::Storage:
-        return QStringLiteral("storage");
-    case Permission::ManageExternalStorage:
-        return QStringLiteral("manageExternalStorage");
-    }
-    return {};
-}
-
 } // namespace vandrel

@@ -16,7 +16,6 @@ OsKind osKindFromName(const QString& productType);
 
 enum class Permission { Storage, ManageExternalStorage };
 enum class PermissionStatus { Granted, Denied, Restricted, Limited, PermanentlyDenied };
-QString permissionName(Permission);
 
 // Each service answers asynchronously on the UI thread's event loop.
 class DeviceInfo {

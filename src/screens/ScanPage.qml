@@ -57,7 +57,7 @@ ScreenShell {
                 Accessible.name: (view.page?.buttonText ?? "")
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
-                onClicked: view.page.onButtonPressed()
+                onClicked: view.page.startScan()
 
                 background: Rectangle {
                     radius: height / 2

@@ -1,7 +1,7 @@
 #include "screens/bigfiles_page.h"
 
 #include "app/app_context.h"
-#include "screens/third_screen.h"
+#include "app/screen_map.h"
 
 namespace vandrel {
 
@@ -18,26 +18,13 @@ DashboardLook bigFilesLook()
 } // namespace
 
 ThirdPageBigFState::ThirdPageBigFState(AppContext& context)
-    : DashboardState(context, categoryTable(), bigFilesLook())
+    : DashboardState(context, bigFilesDashboardCategories(), bigFilesLook())
 {
-}
-
-const QList<DashboardCategory>& ThirdPageBigFState::categoryTable()
-{
-    static const QList<DashboardCategory> table{
-        {QStringLiteral("assets/images/video.gif"), QStringLiteral("video"),
-         ListMember::BigFVideosScreen},
-        {QStringLiteral("assets/images/document.gif"), QStringLiteral("document"),
-         ListMember::BigFilesScreen},
-        {QStringLiteral("assets/images/apk_1.png"), QStringLiteral("apk_archives"),
-         ListMember::InstalledAppsScreenBig},
-    };
-    return table;
 }
 
 void ThirdPageBigFState::firstTab()
 {
-    context().navigator.push(std::make_unique<ThirdPageState>(context(), false));
+    navigate(context(), intent::OpenCleaningDashboard{});
 }
 
 } // namespace vandrel

@@ -13,8 +13,6 @@ class ThirdPageBigFState : public DashboardState {
 public:
     explicit ThirdPageBigFState(AppContext& context);
 
-    static const QList<DashboardCategory>& categoryTable();
-
 public slots:
     // Opens a new cleaning dashboard on top, without the welcome dialog.
     void firstTab() override;

@@ -1,8 +1,8 @@
 #include "screens/dashboard_state.h"
 
 #include "app/app_context.h"
-#include "screens/home_page.h"
-#include "screens/list_screen.h"
+#include "app/first_frame.h"
+#include "app/screen_map.h"
 
 #include <QVariantMap>
 
@@ -31,19 +31,42 @@ QVariantList DashboardState::cells() const
     return cells;
 }
 
+const QList<DashboardCategory>& cleaningDashboardCategories()
+{
+    static const QList<DashboardCategory> table{
+        {QStringLiteral("assets/images/photo.gif"), QStringLiteral("photo"),
+         ListMember::UnusedPhotosScreen},
+        {QStringLiteral("assets/images/video.gif"), QStringLiteral("video"),
+         ListMember::UnusedVideosScreen},
+        {QStringLiteral("assets/images/audio.gif"), QStringLiteral("audio"),
+         ListMember::UnusedAudiosScreen},
+        {QStringLiteral("assets/images/document.gif"), QStringLiteral("document"),
+         ListMember::UnusedFilesScreen},
+        {QStringLiteral("assets/images/apk_1.png"), QStringLiteral("apk_archives"),
+         ListMember::InstalledAppsScreen},
+    };
+    return table;
+}
+
+const QList<DashboardCategory>& bigFilesDashboardCategories()
+{
+    static const QList<DashboardCategory> table{
+        {QStringLiteral("assets/images/video.gif"), QStringLiteral("video"),
+         ListMember::BigFVideosScreen},
+        {QStringLiteral("assets/images/document.gif"), QStringLiteral("document"),
+         ListMember::BigFilesScreen},
+        {QStringLiteral("assets/images/apk_1.png"), QStringLiteral("apk_archives"),
+         ListMember::InstalledAppsScreenBig},
+    };
+    return table;
+}
+
 void DashboardState::watchFirstFrame(QQuickWindow* window)
 {
     if (!window || m_watchingFirstFrame)
         return;
     m_watchingFirstFrame = true;
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(
-        window, &QQuickWindow::frameSwapped, this,
-        [this, connection] {
-            disconnect(*connection);
-            firstFrameShown();
-        },
-        Qt::QueuedConnection);
+    afterNextFrame(window, this, [this] { firstFrameShown(); });
 }
 
 void DashboardState::openCategory(int row)
@@ -62,12 +85,12 @@ void DashboardState::openCategory(int row)
 
 void DashboardState::openListScreen(ListMember member)
 {
-    context().navigator.push(makeListScreen(context(), member));
+    navigate(context(), intent::OpenList{member});
 }
 
 void DashboardState::back()
 {
-    context().navigator.push(std::make_unique<HomePageState>(context()));
+    navigate(context(), intent::OpenHome{});
 }
 
 } // namespace vandrel

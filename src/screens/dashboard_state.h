@@ -36,13 +36,16 @@ struct DashboardLook {
 
     int boldTab = 0; // the tab drawn black and bold (noTab: none)
     int greyTab = 1; // the tab drawn black at 45% opacity (noTab: none)
-    bool tabsActive = true;
     QColor clearColor = greyBlue;
     BackStyle backStyle = BackStyle::Boxed;
 
     static inline const QColor greyBlue = QColor::fromRgba(0xFFBBC7CE);
     static inline const QColor green = QColor::fromRgba(0xFF4CAF50);
 };
+
+// The pictures of the cleaning dashboard (also the clearing screen's) and of the big-files one.
+const QList<DashboardCategory>& cleaningDashboardCategories();
+const QList<DashboardCategory>& bigFilesDashboardCategories();
 
 class DashboardState : public PageState {
     Q_OBJECT
@@ -52,7 +55,6 @@ class DashboardState : public PageState {
     Q_PROPERTY(QVariantList cells READ cells CONSTANT)
     Q_PROPERTY(int boldTab READ boldTab CONSTANT)
     Q_PROPERTY(int greyTab READ greyTab CONSTANT)
-    Q_PROPERTY(bool tabsActive READ tabsActive CONSTANT)
     Q_PROPERTY(QColor clearColor READ clearColor CONSTANT)
     // true: black size 12 on a white rounded box; false: black at 26% opacity, size 10.
     Q_PROPERTY(bool boxedBack READ boxedBack CONSTANT)
@@ -62,11 +64,9 @@ public:
 
     QUrl view() const override { return viewUrl("screens/DashboardView.qml"); }
 
-    const QList<DashboardCategory>& categories() const { return m_categories; }
     QVariantList cells() const;
     int boldTab() const { return m_look.boldTab; }
     int greyTab() const { return m_look.greyTab; }
-    bool tabsActive() const { return m_look.tabsActive; }
     QColor clearColor() const { return m_look.clearColor; }
     bool boxedBack() const { return m_look.backStyle == DashboardLook::BackStyle::Boxed; }
 

@@ -1,20 +1,14 @@
 #include "screens/home_page.h"
 
 #include "app/app_context.h"
+#include "app/logging.h"
+#include "app/screen_map.h"
 #include "buttons/language_dropdown_button.h"
-#include "screens/scan_page.h"
+#include "platform/storage_access_policy.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 namespace vandrel {
-
-Q_LOGGING_CATEGORY(lcHomePage, "vandrel.home")
-
-namespace {
-// The SDK level at which the start button asks for access to all files rather than storage.
-constexpr int allFilesSdkLevel = 33;
-} // namespace
 
 HomePageState::HomePageState(AppContext& context)
     : PageState(context), m_languagePicker(new LanguageDropdownButtonState(
@@ -47,8 +41,7 @@ QCoro::Task<> HomePageState::handleTap()
     if (!self || !answer || !answer->toBool())
         co_return;
 
-    const Permission permission =
-        sdkLevel == allFilesSdkLevel ? Permission::ManageExternalStorage : Permission::Storage;
+    const Permission permission = StorageAccessPolicy::forStartButton(sdkLevel);
     const PermissionStatus status = co_await platform.permissions->request(permission);
     if (!self)
         co_return;
@@ -79,7 +72,7 @@ QCoro::Task<QString> HomePageState::launchUrl(QUrl link)
         co_return QString();
     }
     const QString failure = launchFailure + link.toString();
-    qCWarning(lcHomePage).noquote() << failure;
+    qCWarning(lcApp).noquote() << failure;
     co_return failure;
 }
 
@@ -95,7 +88,7 @@ void HomePageState::launch(const QUrl& link)
 
 void HomePageState::navigateToScanPage()
 {
-    context().navigator.push(std::make_unique<ScanPageState>(context(), false));
+    navigate(context(), intent::StartScan{});
 }
 
 void HomePageState::showSnackBar()

@@ -44,7 +44,6 @@ public:
     LanguageDropdownButtonState* languagePicker() const { return m_languagePicker; }
     QUrl twitterUrl() const { return m_twitterUrl; }
     QUrl instagramUrl() const { return m_instagramUrl; }
-    QUrl instagramAppUrl() const { return m_instagramAppUrl; }
 
 private:
     void navigateToScanPage();

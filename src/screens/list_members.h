@@ -7,23 +7,17 @@
 
 namespace vandrel {
 
-// The eight category list screens: one design, told apart only by these constants.
+// The eight category list screens: one design, told apart only by their row of the member table.
+// The values keep the screens' established names; the comment says what each list holds.
 enum class ListMember {
-    UnusedPhotosScreen,
-    UnusedVideosScreen,
-    UnusedAudiosScreen,
-    UnusedFilesScreen,
-    InstalledAppsScreen,
-    InstalledAppsScreenBig,
-    BigFilesScreen,
-    BigFVideosScreen,
-};
-
-inline constexpr std::array<ListMember, 8> kListMembers{
-    ListMember::UnusedPhotosScreen,  ListMember::UnusedVideosScreen,
-    ListMember::UnusedAudiosScreen,  ListMember::UnusedFilesScreen,
-    ListMember::InstalledAppsScreen, ListMember::InstalledAppsScreenBig,
-    ListMember::BigFilesScreen,      ListMember::BigFVideosScreen,
+    UnusedPhotosScreen,     // photos unchanged for half a year
+    UnusedVideosScreen,     // videos unchanged for half a year
+    UnusedAudiosScreen,     // audio files unchanged for half a year
+    UnusedFilesScreen,      // documents unchanged for half a year
+    InstalledAppsScreen,    // archives (.apk, .zip, .rar, ...) of any age, not installed apps
+    InstalledAppsScreenBig, // archives of 200 MB or more
+    BigFilesScreen,         // documents of 200 MB or more
+    BigFVideosScreen,       // videos of 200 MB or more
 };
 
 // Which of the clearing screen's four lists receives the ticked files.
@@ -33,6 +27,7 @@ enum class TileCaption { FileName, FullPath };
 
 struct ListMemberInfo {
     ListMember member;
+    Category holds;            // the search whose files the list shows
     std::string_view name;     // the screen's name, e.g. "UnusedPhotosScreen"
     std::string_view titleKey; // catalogue key of the title
     std::string_view noResult; // fixed English text, shown as it stands in every language
@@ -45,7 +40,6 @@ struct ListMemberInfo {
     int iconSize;
     TileCaption caption;
     HandOverList handOver;
-    Category category;
     bool storageAccess; // asks for storage access before searching
     bool twoLineClear;  // CLEAR label on two lines
 };

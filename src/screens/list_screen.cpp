@@ -2,11 +2,12 @@
 
 #include "app/app_context.h"
 #include "app/file_search_service.h"
+#include "app/logging.h"
+#include "app/screen_map.h"
+#include "platform/storage_access_policy.h"
 #include "screens/photo_thumbnails.h"
-#include "screens/third_screen_clear.h"
 
 #include <QCoroFuture>
-#include <QDebug>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -45,14 +46,10 @@ QVariant ListTilesModel::data(const QModelIndex& index, int role) const
         return {};
     }
     switch (role) {
-    case PathTextRole:
-        return m_screen.filePaths().at(row);
     case CaptionRole:
         return m_screen.caption(row);
     case SelectedRole:
         return m_screen.isSelected(row);
-    case IsPhotoRole:
-        return m_screen.photoTiles();
     case PhotoUrlRole:
         return m_screen.photoUrl(row);
     default:
@@ -62,11 +59,7 @@ QVariant ListTilesModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> ListTilesModel::roleNames() const
 {
-    return {{PathTextRole, "pathText"},
-            {CaptionRole, "caption"},
-            {SelectedRole, "selected"},
-            {IsPhotoRole, "isPhoto"},
-            {PhotoUrlRole, "photoUrl"}};
+    return {{CaptionRole, "caption"}, {SelectedRole, "selected"}, {PhotoUrlRole, "photoUrl"}};
 }
 
 void ListTilesModel::resetAll()
@@ -160,10 +153,7 @@ void ListScreenState::clearSelected()
     if (selectedCount() == 0) {
         return;
     }
-    auto lists = handOver();
-    context().navigator.push(
-        std::make_unique<ThirdPageClearState>(context(), std::move(lists[0]), std::move(lists[1]),
-                                              std::move(lists[2]), std::move(lists[3])));
+    navigate(context(), intent::ReviewSelection{handOver()});
 }
 
 int ListScreenState::columns(qreal innerWidth) const
@@ -219,7 +209,7 @@ QCoro::Task<> ListScreenState::runSearch()
         if (!self) {
             co_return;
         }
-        if (!granted && !context().platform.isWindows()) {
+        if (!granted && StorageAccessPolicy::refusalStops(context().platform)) {
             // The spinner stays: without access there is nothing to show.
             context().prompts.show(DialogRequest{
                 DialogRequest::Style::Plain,
@@ -231,11 +221,11 @@ QCoro::Task<> ListScreenState::runSearch()
     }
     FileSearchService* service = context().search;
     if (!service) {
-        qWarning() << "No file search service; the list stays empty";
+        qCWarning(lcApp) << "No file search service; the list stays empty";
         setResult({}, {});
         co_return;
     }
-    const QFuture<SearchResult> future = service->start(m_info.category, m_cancel);
+    const QFuture<SearchResult> future = service->start(m_info.holds, m_cancel);
     // Waited on as a plain future: one that was abandoned without a result must not be read.
     co_await QFuture<void>(future);
     if (!self || future.isCanceled() || future.resultCount() == 0) {
@@ -245,9 +235,9 @@ QCoro::Task<> ListScreenState::runSearch()
     if (result.cancelled) {
         co_return;
     }
-    if (ruleFor(m_info.category).logsAccessDenied) {
+    if (ruleFor(m_info.holds).logsAccessDenied) {
         for (const SkippedFolder& folder : result.stats.skipped) {
-            qDebug().noquote() << QString::fromStdString(accessDeniedLine(folder.path));
+            qCDebug(lcSearch).noquote() << QString::fromStdString(accessDeniedLine(folder.path));
         }
     }
     auto files = std::make_shared<std::vector<FoundFile>>(std::move(result.files));
@@ -268,7 +258,7 @@ QCoro::Task<bool> ListScreenState::storageAccessGranted()
         if (!self) {
             co_return false;
         }
-        if (sdk > 32) {
+        if (StorageAccessPolicy::searchAsksAllFilesOnly(sdk)) {
             co_return co_await platform.permissions->request(Permission::ManageExternalStorage) ==
                 PermissionStatus::Granted;
         }

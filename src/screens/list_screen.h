@@ -25,13 +25,7 @@ class ListTilesModel : public QAbstractListModel {
     QML_UNCREATABLE("Owned by a list screen")
 
 public:
-    enum Role {
-        PathTextRole = Qt::UserRole + 1,
-        CaptionRole,
-        SelectedRole,
-        IsPhotoRole,
-        PhotoUrlRole
-    };
+    enum Role { CaptionRole = Qt::UserRole + 1, SelectedRole, PhotoUrlRole };
 
     explicit ListTilesModel(ListScreenState& screen);
 

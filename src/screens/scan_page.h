@@ -25,13 +25,13 @@ public:
 
     // Toggles the label between the scan and scanning texts, and opens the dashboard a second
     // later; every press starts a timer of its own.
-    Q_INVOKABLE void onButtonPressed();
+    Q_INVOKABLE void startScan();
     // The back arrow: a new home page on top; this page stays beneath.
     Q_INVOKABLE void openHomePage();
 
     bool afterCleaning() const { return m_afterCleaning; }
     QString imagePath() const { return m_imagePath; }
-    QString buttonText() const { return _buttonText; }
+    QString buttonText() const { return m_buttonText; }
 
 signals:
     void buttonTextChanged();
@@ -42,7 +42,7 @@ private:
     const bool m_afterCleaning;
     const QString m_imagePath;
     // Fetched once in the language of the moment; later language changes do not reach it.
-    QString _buttonText;
+    QString m_buttonText;
 };
 
 } // namespace vandrel

@@ -1,8 +1,7 @@
 #include "screens/thanks_page.h"
 
 #include "app/app_context.h"
-#include "screens/scan_page.h"
-#include "screens/third_screen.h"
+#include "app/screen_map.h"
 
 namespace vandrel {
 
@@ -25,12 +24,12 @@ QString ThanksPageState::formatEstimate(double carbonFootprint)
 
 void ThanksPageState::done()
 {
-    context().navigator.replace(std::make_unique<ScanPageState>(context(), true));
+    navigate(context(), intent::ScanAfterCleaning{});
 }
 
 void ThanksPageState::continueDeleting()
 {
-    context().navigator.replace(std::make_unique<ThirdPageState>(context(), false));
+    navigate(context(), intent::ContinueDeleting{});
 }
 
 } // namespace vandrel

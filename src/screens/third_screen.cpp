@@ -1,35 +1,19 @@
 #include "screens/third_screen.h"
 
 #include "app/app_context.h"
-#include "screens/bigfiles_page.h"
+#include "app/screen_map.h"
 
 namespace vandrel {
 
 ThirdPageState::ThirdPageState(AppContext& context, bool showWelcome)
-    : DashboardState(context, categoryTable(), DashboardLook{}), m_showWelcome(showWelcome)
+    : DashboardState(context, cleaningDashboardCategories(), DashboardLook{}),
+      m_showWelcome(showWelcome)
 {
-}
-
-const QList<DashboardCategory>& ThirdPageState::categoryTable()
-{
-    static const QList<DashboardCategory> table{
-        {QStringLiteral("assets/images/photo.gif"), QStringLiteral("photo"),
-         ListMember::UnusedPhotosScreen},
-        {QStringLiteral("assets/images/video.gif"), QStringLiteral("video"),
-         ListMember::UnusedVideosScreen},
-        {QStringLiteral("assets/images/audio.gif"), QStringLiteral("audio"),
-         ListMember::UnusedAudiosScreen},
-        {QStringLiteral("assets/images/document.gif"), QStringLiteral("document"),
-         ListMember::UnusedFilesScreen},
-        {QStringLiteral("assets/images/apk_1.png"), QStringLiteral("apk_archives"),
-         ListMember::InstalledAppsScreen},
-    };
-    return table;
 }
 
 void ThirdPageState::secondTab()
 {
-    context().navigator.push(std::make_unique<ThirdPageBigFState>(context()));
+    navigate(context(), intent::OpenBigFilesDashboard{});
 }
 
 void ThirdPageState::firstFrameShown()

@@ -17,8 +17,6 @@ public:
 
     bool showWelcome() const { return m_showWelcome; }
 
-    static const QList<DashboardCategory>& categoryTable();
-
 public slots:
     // Opens the big-files dashboard on top.
     void secondTab() override;

@@ -1,11 +1,11 @@
 #include "screens/third_screen_clear.h"
 
 #include "app/app_context.h"
+#include "app/screen_map.h"
 #include "clearing/carbon.h"
 #include "clearing/file_size.h"
 #include "clearing/safe_delete.h"
-#include "screens/thanks_page.h"
-#include "screens/third_screen.h"
+#include "platform/storage_access_policy.h"
 
 #include <QCoroFuture>
 #include <QPointer>
@@ -80,7 +80,6 @@ DashboardLook clearingLook()
     DashboardLook look;
     look.boldTab = DashboardLook::noTab;
     look.greyTab = 1;
-    look.tabsActive = false;
     look.clearColor = DashboardLook::green;
     look.backStyle = DashboardLook::BackStyle::Faint;
     return look;
@@ -92,7 +91,7 @@ ThirdPageClearState::ThirdPageClearState(AppContext& context, std::vector<FoundF
                                          std::vector<FoundFile> selectedPhotos,
                                          std::vector<FoundFile> selectedVideos,
                                          std::vector<FoundFile> selectedDocuments)
-    : DashboardState(context, ThirdPageState::categoryTable(), clearingLook()),
+    : DashboardState(context, cleaningDashboardCategories(), clearingLook()),
       m_request(std::make_shared<const ClearingRequest>(
           ClearingRequest{std::move(selectedAudios), std::move(selectedPhotos),
                           std::move(selectedVideos), std::move(selectedDocuments)}))
@@ -131,7 +130,7 @@ QCoro::Task<> ThirdPageClearState::runClear()
     if (!self || !cleared)
         co_return;
     if (*cleared)
-        context().navigator.push(std::make_unique<ThanksPageState>(context(), *estimate));
+        navigate(context(), intent::ShowThanks{*estimate});
     else
         context().prompts.showToast(failedText);
 }
@@ -169,7 +168,7 @@ QCoro::Task<std::optional<bool>> ThirdPageClearState::deleteAllSelectedFiles()
     const PermissionStatus status = co_await app.platform.permissions->request(permission);
     if (!self)
         co_return std::nullopt;
-    if (!app.platform.isWindows() && status != PermissionStatus::Granted) {
+    if (StorageAccessPolicy::refusalStops(app.platform) && status != PermissionStatus::Granted) {
         app.prompts.showToast(permissionText);
         co_return false;
     }
@@ -184,7 +183,7 @@ QCoro::Task<bool> ThirdPageClearState::isAndroid11OrHigher()
     if (!platform.isAndroid())
         co_return false;
     const int sdk = co_await platform.deviceInfo->sdkLevel();
-    co_return sdk >= 30;
+    co_return StorageAccessPolicy::deletionAsksAllFiles(sdk);
 }
 
 } // namespace vandrel

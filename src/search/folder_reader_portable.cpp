@@ -3,9 +3,10 @@
 #include <chrono>
 #include <functional>
 
-// Portable reader for platforms without openat/getdents64 (Windows). std::filesystem offers no
-// device or inode numbers, so folders and entries are identified by two independent hashes of
-// their canonical path, which serves both the loop check and the identity check before deletion.
+// Portable reader on std::filesystem, used when a POSIX build asks for it (Windows has a reader of
+// its own, folder_reader_win32.cpp). std::filesystem offers no device or inode numbers, so folders
+// and entries are identified by two independent hashes of their canonical path, which serves both
+// the loop check and the identity check before deletion.
 namespace vandrel::detail {
 namespace fs = std::filesystem;
 namespace {

@@ -7,8 +7,6 @@
 
 namespace vandrel {
 
-enum class PlatformKind { Android, Windows, Other };
-
 // Windows: fixed folder names under the profile, joined as plain text
 // (profile C:\Users\ana -> C:\Users\ana\Downloads); existence is not checked here.
 std::vector<std::filesystem::path>

@@ -35,8 +35,7 @@ std::shared_ptr<const QTranslator> loadEmbedded(QLatin1StringView language)
 
 } // namespace
 
-std::shared_ptr<const QTranslator> CodegenLoader::load(const QString& /*path*/,
-                                                       const QString& locale) const
+std::shared_ptr<const QTranslator> CodegenLoader::load(const QString& locale) const
 {
     const auto* found = std::find(supportedLanguages.begin(), supportedLanguages.end(), locale);
     if (found == supportedLanguages.end()) {

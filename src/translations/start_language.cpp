@@ -40,28 +40,23 @@ QStringView languagePart(QStringView localeName)
 
 } // namespace
 
-std::optional<QString> migrateStoredLanguage(const std::optional<QString>& stored)
+StartChoice startLanguage(const std::optional<QString>& stored, QStringView deviceLocaleName)
 {
+    std::optional<QString> rewrite;
     if (stored == QStringLiteral("po")) {
-        return QStringLiteral("pt");
+        rewrite = QStringLiteral("pt");
     }
-    return std::nullopt;
-}
-
-QString startLanguage(const std::optional<QString>& stored, QStringView deviceLocaleName)
-{
-    const std::optional<QString> migrated = migrateStoredLanguage(stored);
-    const std::optional<QString>& current = migrated ? migrated : stored;
+    const std::optional<QString>& current = rewrite ? rewrite : stored;
     if (current && isSupportedLanguage(*current)) {
-        return *current;
+        return {*current, rewrite};
     }
     const QString device = currentLanguageCode(languagePart(deviceLocaleName).toString());
     for (const QLatin1StringView language : supportedLanguages) {
         if (currentLanguageCode(QString(language)) == device) {
-            return language;
+            return {language, rewrite};
         }
     }
-    return fallbackLanguage;
+    return {fallbackLanguage, rewrite};
 }
 
 } // namespace vandrel

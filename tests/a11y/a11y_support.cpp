@@ -42,6 +42,16 @@ QQuickItem* overlayOf(QQuickWindow* window)
     return nullptr;
 }
 
+bool dialogHasFocus(QQuickWindow* window)
+{
+    QQuickItem* overlay = overlayOf(window);
+    for (QQuickItem* item = window ? window->activeFocusItem() : nullptr; item;
+         item = item->parentItem())
+        if (item == overlay)
+            return true;
+    return false;
+}
+
 OldDocuments::OldDocuments(const QStringList& names)
 {
     const QDateTime old = QDateTime::currentDateTime().addDays(-400);

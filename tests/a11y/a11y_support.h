@@ -19,6 +19,8 @@ bool accessibleChecked(QQuickItem* item);
 QList<QQuickItem*> tabStops(QQuickItem* root);
 // The layer the open dialogs of the window are drawn in, or null.
 QQuickItem* overlayOf(QQuickWindow* window);
+// True when the keyboard focus is inside an open dialog, so keys reach the dialog.
+bool dialogHasFocus(QQuickWindow* window);
 
 // A folder of unused documents (old enough for the unused-files list), one per name given.
 class OldDocuments {

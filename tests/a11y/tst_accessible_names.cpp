@@ -1,7 +1,8 @@
 #include "a11y_support.h"
 #include "test_app.h"
 
-#include "app/file_search_service.h"
+#include "buttons/language_dropdown_button.h"
+#include "fixed_search_service.h"
 #include "screens/home_page.h"
 #include "screens/list_screen.h"
 #include "screens/scan_page.h"
@@ -115,6 +116,9 @@ private slots:
         QQuickItem* view = app.topView();
         QVERIFY(view);
 
+        // The picker shows the stored language once the store answered, after the first frame.
+        if (auto* home = app.navigator().topAs<HomePageState>())
+            QTRY_VERIFY(home->languagePicker()->storeAnswered());
         auto* list = app.navigator().topAs<ListScreenState>();
         if (list) {
             QVERIFY(waitFor([&] { return !list->isLoading(); }));

@@ -1,7 +1,7 @@
 #include "a11y_support.h"
 #include "test_app.h"
 
-#include "app/file_search_service.h"
+#include "fixed_search_service.h"
 #include "screens/bigfiles_page.h"
 #include "screens/home_page.h"
 #include "screens/list_screen.h"
@@ -310,7 +310,7 @@ private slots:
         request.buttons = {{"No", false, {}}, {"Yes", true, {}}};
         askInto(&app.prompts(), request, outcome);
         QVERIFY(waitFor([&] { return app.lastDialog() >= 0; }));
-        QTest::qWait(50);
+        QTRY_VERIFY(dialogHasFocus(window));
 
         QTest::keyClick(window, Qt::Key(key));
         QVERIFY(waitFor([&] { return outcome->has_value(); }, 2000));
@@ -358,7 +358,7 @@ private slots:
         start->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(window, Qt::Key_Space);
         QVERIFY(waitFor([&] { return app.lastDialog() >= 0; }));
-        QTest::qWait(50);
+        QTRY_VERIFY(dialogHasFocus(window));
 
         QStringList visited;
         for (int i = 0; i < 3; ++i) {

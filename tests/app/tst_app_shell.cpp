@@ -4,6 +4,7 @@
 #include "screens/home_page.h"
 
 #include <QCoroTask>
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -163,6 +164,43 @@ private slots:
         // Framed screens stay left to right even in Arabic: the emblem, third of the logos,
         // stays in the right half of the bar.
         QVERIFY(emblem->mapToScene(QPointF(0, 0)).x() > window->width() / 2.0);
+    }
+
+    // Toasts asked for in a row are shown one after the other, in order, each for the short
+    // duration (two seconds); then the toast goes.
+    void toastsInARowShowInOrderEachForItsDuration()
+    {
+        TestApp app;
+        QQuickWindow* window = app.showWindow();
+        QVERIFY(window);
+        QQuickItem* toast = findItem(window->contentItem(), QStringLiteral("toast"));
+        QVERIFY(toast);
+        QElapsedTimer clock;
+        QStringList texts;   // what the toast showed, in order ("" once hidden)
+        QList<qint64> since; // when each began
+        const auto record = [&] {
+            const QString now = toast->isVisible() ? toast->property("text").toString() : QString();
+            if (texts.isEmpty() || texts.last() != now) {
+                texts.append(now);
+                since.append(clock.elapsed());
+            }
+        };
+
+        clock.start();
+        app.prompts().showToast(QStringLiteral("first"));
+        app.prompts().showToast(QStringLiteral("second"));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                record();
+                return texts.last().isEmpty();
+            },
+            10000));
+        QCOMPARE(texts, (QStringList{"first", "second", ""}));
+        // A coarse timer may fire up to 5% early; a loaded machine makes it late.
+        for (int i = 1; i < since.size(); ++i) {
+            const qint64 shownFor = since[i] - since[i - 1];
+            QVERIFY2(shownFor >= 1850 && shownFor < 3500, qPrintable(QString::number(shownFor)));
+        }
     }
 };
 

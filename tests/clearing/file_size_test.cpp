@@ -1,13 +1,13 @@
 #include "clearing/file_size.h"
 
-#include "fixture_folder.h"
+#include "temp_tree.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #ifndef _WIN32
-#include "child_run.h"
+#include "child_process.h"
 
 #include <sys/stat.h>
 #endif
@@ -16,12 +16,12 @@ namespace vandrel {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::FixtureFolder;
+using testing::TempTree;
 using testing::writeFile;
 
 TEST(FileSize, MeasuresFilesAndFollowsLinks)
 {
-    const FixtureFolder dir;
+    const TempTree dir;
     writeFile(dir / "three.txt", "abc");
     writeFile(dir / "empty.txt", "");
     writeFile(dir / "sparse.bin", "");
@@ -46,7 +46,7 @@ TEST(FileSize, MeasuresFilesAndFollowsLinks)
 
 TEST(FileSizes, KeepsOrderAndFailsAsAWholeOnOneBadPath)
 {
-    const FixtureFolder dir;
+    const TempTree dir;
     writeFile(dir / "a", "1");
     writeFile(dir / "b", "22");
     writeFile(dir / "c", "333");
@@ -65,7 +65,7 @@ TEST(FileSizes, KeepsOrderAndFailsAsAWholeOnOneBadPath)
 #ifndef _WIN32
 TEST(FileSize, GivesNoSizeForAFifoWithoutBlocking)
 {
-    const FixtureFolder dir;
+    const TempTree dir;
     const fs::path fifo = dir / "pic.jpg";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
 

@@ -1,9 +1,9 @@
 #include "clearing/safe_delete.h"
 
 #include "clearing/file_identity.h"
-#include "fixture_folder.h"
 #include "outcome_names.h"
 #include "search/file_search.h"
+#include "temp_tree.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include <vector>
 
 #ifndef _WIN32
-#include "child_run.h"
+#include "child_process.h"
 
 #include <climits>
 #include <fcntl.h>
@@ -29,8 +29,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::entryExists;
-using testing::FixtureFolder;
 using testing::listed;
+using testing::TempTree;
 using testing::writeFile;
 
 #ifndef _WIN32
@@ -292,8 +292,8 @@ class RemoveListedFile : public ::testing::TestWithParam<RemovalCase> {};
 TEST_P(RemoveListedFile, LeavesExactlyTheExpectedEntries)
 {
     const RemovalCase& situation = GetParam();
-    const FixtureFolder dir;
-    const FoundFile file = situation.arrange(dir.path());
+    const TempTree dir;
+    const FoundFile file = situation.arrange(dir.root());
 
     const RemoveResult result = removeListedFile(file);
 
@@ -313,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(Situations, RemoveListedFile, ::testing::ValuesIn(kRemo
 
 TEST(RemoveListedFiles, HandlesEachFileOnItsOwnInInputOrder)
 {
-    const FixtureFolder dir;
+    const TempTree dir;
     writeFile(dir / "one.jpg");
     writeFile(dir / "changed.jpg");
     writeFile(dir / "two.jpg");
@@ -352,7 +352,7 @@ TEST(RemoveListedFile, LeavesTheFileWhenAnyRecordedFieldDiffers)
         {"parent device", [](FoundFile& f) { ++f.parent.device; }},
         {"parent inode", [](FoundFile& f) { ++f.parent.inode; }},
     };
-    const FixtureFolder dir;
+    const TempTree dir;
     writeFile(dir / "a.jpg");
     for (const auto& [field, change] : changes) {
         SCOPED_TRACE(field);
@@ -368,7 +368,7 @@ TEST(RemoveListedFile, LeavesTheFileWhenAnyRecordedFieldDiffers)
 // every ticked name must still go in the same run.
 TEST(RemoveListedFiles, RemovesEveryTickedNameOfAHardLinkedFile)
 {
-    const FixtureFolder dir;
+    const TempTree dir;
     writeFile(dir / "a.jpg");
     fs::create_directory(dir / "other");
     fs::create_hard_link(dir / "a.jpg", dir / "other/b.jpg");
@@ -422,7 +422,7 @@ private:
 
 TEST(RemoveListedFile, RemovesAFileDeeperThanPathMaxAsTheSearchListedIt)
 {
-    const FixtureFolder dir;
+    const TempTree dir;
     const DeepTree tree(dir / "root", 25);
     ASSERT_TRUE(tree.made());
     const int fd = ::openat(tree.deepest(), "deep.zip", O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
@@ -446,7 +446,7 @@ TEST(RemoveListedFile, RemovesAFileDeeperThanPathMaxAsTheSearchListedIt)
 #ifndef _WIN32
 TEST(RemoveListedFileSpecial, LeavesAListedFifoAloneWithoutBlocking)
 {
-    const FixtureFolder dir;
+    const TempTree dir;
     const fs::path fifo = dir / "pic.jpg";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const FoundFile file = listed(fifo);
@@ -456,20 +456,6 @@ TEST(RemoveListedFileSpecial, LeavesAListedFifoAloneWithoutBlocking)
 
     EXPECT_EQ(answer, "NotAFile") << "no answer means the call blocked on the FIFO";
     EXPECT_TRUE(entryExists(fifo));
-}
-
-// As root, permissions do not apply: the child takes the identity of "nobody" first.
-std::string dropPrivileges()
-{
-    if (::geteuid() != 0) {
-        return {};
-    }
-    constexpr uid_t nobody = 65534;
-    if (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
-        ::setresuid(nobody, nobody, nobody) != 0) {
-        return "cannot drop root privileges: errno " + std::to_string(errno);
-    }
-    return {};
 }
 
 // Whether a locked folder really refuses a new entry to this process.
@@ -487,7 +473,7 @@ bool refusesNewEntries(const fs::path& folder)
 
 TEST(RemoveListedFiles, ReportsAnUnremovableFileAndRemovesTheOthers)
 {
-    const FixtureFolder dir;
+    const TempTree dir;
     writeFile(dir / "open/a.jpg");
     writeFile(dir / "locked/b.jpg");
     writeFile(dir / "open/c.jpg");
@@ -495,7 +481,7 @@ TEST(RemoveListedFiles, ReportsAnUnremovableFileAndRemovesTheOthers)
                                        listed(dir / "open/c.jpg")};
     if (::geteuid() == 0) {
         // The unprivileged child must reach the fixture and own its folders.
-        fs::permissions(dir.path(), fs::perms::others_exec, fs::perm_options::add);
+        fs::permissions(dir.root(), fs::perms::others_exec, fs::perm_options::add);
         ASSERT_EQ(::chown((dir / "open").c_str(), 65534, 65534), 0);
         ASSERT_EQ(::chown((dir / "locked").c_str(), 65534, 65534), 0);
     }
@@ -505,7 +491,7 @@ TEST(RemoveListedFiles, ReportsAnUnremovableFileAndRemovesTheOthers)
 
     const auto answer = testing::runInChild(
         [&] {
-            if (auto problem = dropPrivileges(); !problem.empty()) {
+            if (auto problem = testing::dropRootPrivileges(); !problem.empty()) {
                 return "skip: " + problem;
             }
             if (!refusesNewEntries(dir / "locked")) {

@@ -1,8 +1,8 @@
 // What a search lists must be removable as listed: the identity the walker records has to match
 // the one the deletion checks, for every kind of entry a search can hand over.
 #include "clearing/safe_delete.h"
-#include "fixture_folder.h"
 #include "search/file_search.h"
+#include "temp_tree.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,12 @@ namespace vandrel {
 namespace {
 
 using testing::entryExists;
-using testing::FixtureFolder;
+using testing::TempTree;
 using testing::writeFile;
 
 TEST(SearchThenRemove, EveryListedEntryIsRemovedOrLeftAsTheDeletionRulesSay)
 {
-    FixtureFolder fixture;
+    TempTree fixture;
     const auto root = fixture / "Download";
     writeFile(root / "a.zip");
     writeFile(root / "deep/er/b.apk");
@@ -55,7 +55,7 @@ TEST(SearchThenRemove, EveryListedEntryIsRemovedOrLeftAsTheDeletionRulesSay)
 
 TEST(SearchThenRemove, AFileChangedAfterTheSearchIsLeftAlone)
 {
-    FixtureFolder fixture;
+    TempTree fixture;
     const auto root = fixture / "Download";
     writeFile(root / "kept.zip");
     const SearchResult found = searchFiles(

@@ -1,5 +1,5 @@
 #include "clearing_fixture.h"
-#include "fixture_folder.h"
+#include "temp_tree.h"
 #include "test_app.h"
 
 #include "screens/thanks_page.h"
@@ -90,7 +90,7 @@ private slots:
     {
         QFETCH(QList<qint64>, sizes);
         QFETCH(double, estimate);
-        FixtureFolder dir;
+        TempTree dir;
         std::vector<std::vector<FoundFile>> lists(4);
         for (int i = 0; i < sizes.size(); ++i) {
             const fs::path file = dir / ("f" + std::to_string(i));
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(app.navigator().depth(), 3);
         QCOMPARE(thanksEstimate(app), estimate);
         QVERIFY(user.toasts.isEmpty());
-        QVERIFY(fs::is_empty(dir.path()));
+        QVERIFY(fs::is_empty(dir.root()));
         // The clearing screen stays underneath with its lists as handed over.
         QCOMPARE(app.navigator().at(1), page);
         QCOMPARE(page->combinedList().size(), static_cast<std::size_t>(sizes.size()));
@@ -163,7 +163,7 @@ private slots:
         QFETCH(QStringList, toasts);
         QFETCH(bool, deleted);
 
-        FixtureFolder dir;
+        TempTree dir;
         writeFile(dir / "v1.mp4");
         writeFile(dir / "v2.mp4");
         writeFile(dir / "untouched.mp4");
@@ -212,7 +212,7 @@ private slots:
     // also what a second CLEAR after a successful one does, since its files are gone.
     void unmeasurableFileEndsRunSilently()
     {
-        FixtureFolder dir;
+        TempTree dir;
         writeFile(dir / "a.mp3");
         writeFile(dir / "b.jpg");
         TestApp app;
@@ -245,7 +245,7 @@ private slots:
     // Between the estimate and the deletion the world may change while the dialog is open.
     void changesWhileDialogIsOpen()
     {
-        FixtureFolder dir;
+        TempTree dir;
         writeFile(dir / "gone.jpg", std::string(1024, 'x'));
         writeFile(dir / "kept.jpg", std::string(1024, 'x'));
         TestApp app;
@@ -282,7 +282,7 @@ private slots:
     // both ticked names still go, and the run ends on the thanks page.
     void bothTickedNamesOfAHardLinkedFileRemoved()
     {
-        FixtureFolder dir;
+        TempTree dir;
         writeFile(dir / "a.jpg", std::string(1024, 'x'));
         fs::create_directory(dir / "copy");
         fs::create_hard_link(dir / "a.jpg", dir / "copy/b.jpg");
@@ -300,7 +300,7 @@ private slots:
 #ifndef _WIN32
     void tickedSymlinkRemovesTheLinkOnly()
     {
-        FixtureFolder dir;
+        TempTree dir;
         writeFile(dir / "target.mp4", std::string(2048, 'x'));
         fs::create_symlink(dir / "target.mp4", dir / "link.mp4");
         TestApp app;
@@ -317,7 +317,7 @@ private slots:
     // that could name a neighbour.
     void nonUtf8NameDeletedExactly()
     {
-        FixtureFolder dir;
+        TempTree dir;
         const fs::path odd = dir / "a\xff.jpg";
         const fs::path similar = dir / "a\xfe.jpg";
         const fs::path decoded = dir / "a\xef\xbf\xbd.jpg";
@@ -336,7 +336,7 @@ private slots:
     // A file that may not be deleted fails the run; every other ticked file is deleted.
     void unremovableFileLeavesOthersDeleted()
     {
-        FixtureFolder dir;
+        TempTree dir;
         writeFile(dir / "locked/a.jpg");
         writeFile(dir / "open/b.jpg");
         writeFile(dir / "open/c.jpg");
@@ -368,7 +368,7 @@ private slots:
     // Each press of CLEAR is its own run: two presses, two dialogs.
     void eachPressStartsARun()
     {
-        FixtureFolder dir;
+        TempTree dir;
         writeFile(dir / "a.mp3");
         TestApp app;
         ClearingObserver user(app.prompts());
@@ -385,7 +385,7 @@ private slots:
     // A run whose page left the stack while it waited ends quietly and deletes nothing.
     void pageClosedDuringRun()
     {
-        FixtureFolder dir;
+        TempTree dir;
         writeFile(dir / "a.mp3");
         TestApp app;
         ClearingObserver user(app.prompts());
@@ -406,8 +406,7 @@ private slots:
         release.release();
         pool->waitForDone();
         pool->setMaxThreadCount(threads);
-        QTest::qWait(100);
-        QVERIFY(user.dialogs.isEmpty());
+        QVERIFY(!QTest::qWaitFor([&] { return !user.dialogs.isEmpty(); }, 100));
 
         // ... while the dialog is open: "yes" then deletes nothing and leaves no overlay.
         page = pushClearingScreen(app, {listed(dir / "a.mp3")}, {}, {}, {});
@@ -417,8 +416,7 @@ private slots:
         };
         page->clear();
         QVERIFY(waitFor([&] { return user.dialogs.size() == 1 && !page; }));
-        QTest::qWait(100);
-        QVERIFY(entryExists(dir / "a.mp3"));
+        QVERIFY(!QTest::qWaitFor([&] { return !entryExists(dir / "a.mp3"); }, 100));
         QVERIFY(user.toasts.isEmpty());
         QVERIFY(user.busyChanges.isEmpty());
         QCOMPARE(app.navigator().depth(), 1);

@@ -1,5 +1,5 @@
 #include "clearing_fixture.h"
-#include "fixture_folder.h"
+#include "temp_tree.h"
 #include "test_app.h"
 
 #include "screens/third_screen_clear.h"
@@ -45,7 +45,7 @@ private slots:
     void screens()
     {
         QFETCH(QString, language);
-        FixtureFolder dir;
+        TempTree dir;
         writeFile(dir / "a.mp3");
         TestAppOptions options;
         options.storedLanguage = language;

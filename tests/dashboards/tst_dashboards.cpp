@@ -222,10 +222,11 @@ private slots:
 
         auto* dashboard = app.navigator().topAs<ThirdPageState>();
         dashboard->secondTab();
-        QTest::qWait(100);
         app.navigator().pop();
-        QTest::qWait(200);
         QCOMPARE(app.navigator().top(), dashboard);
+        // Shown again: frames are drawn, and no second greeting follows them.
+        const int framesAtReturn = framesSincePush;
+        QTRY_VERIFY(framesSincePush > framesAtReturn + 1);
         QVERIFY(app.prompts().openDialogs().isEmpty());
     }
 
@@ -237,11 +238,10 @@ private slots:
         QVERIFY(window);
         app.navigator().push(std::make_unique<ThirdPageState>(app.context(), false));
         QVERIFY(waitFor([&] { return findItem(window->contentItem(), "picture4") != nullptr; }));
-        QTest::qWait(50);
         QQuickItem* view = window->contentItem();
         QQuickItem* photo = findItem(view, "picture0");
         QQuickItem* archives = findItem(view, "picture4");
-        QVERIFY(photo->property("playing").toBool());
+        QTRY_VERIFY(photo->property("playing").toBool());
         QVERIFY(!archives->property("playing").toBool()); // a PNG
 
         const int depth = app.navigator().depth();
@@ -250,8 +250,7 @@ private slots:
         const QPointF captionPoint =
             cell->mapToScene(QPointF(cell->width() / 2, cell->height() - 3));
         QTest::mouseClick(window, Qt::LeftButton, {}, captionPoint.toPoint());
-        QTest::qWait(50);
-        QCOMPARE(app.navigator().depth(), depth);
+        QVERIFY(!QTest::qWaitFor([&] { return app.navigator().depth() != depth; }, 50));
 
         const QPointF picturePoint =
             archives->mapToScene(QPointF(archives->width() / 2, archives->height() / 2));

@@ -104,12 +104,10 @@ private slots:
         QQuickItem* box = findItem(view, "animationBox");
         QCOMPARE(box->width(), 400.0);
         QCOMPARE(box->height(), 400.0);
-        QTest::qWait(100);
         const QRectF area = box->mapRectToScene(QRectF(0, 0, 400, 400));
         const QImage first = window->grabWindow().copy(area.toRect());
-        QTest::qWait(500);
-        const QImage later = window->grabWindow().copy(area.toRect());
-        QVERIFY2(first != later, "the animation did not move");
+        QTRY_VERIFY2(window->grabWindow().copy(area.toRect()) != first,
+                     "the animation did not move");
 
         const int depth = app.navigator().depth();
         QQuickItem* doneButton = findItem(view, "doneButton");

@@ -1,5 +1,6 @@
 #include "test_app.h"
 
+#include "buttons/language_dropdown_button.h"
 #include "screens/home_page.h"
 #include "screens/scan_page.h"
 
@@ -35,16 +36,17 @@ private slots:
         TestApp app({.os = OsKind::Android, .storedLanguage = language, .sdk = 33});
         QQuickWindow* window = app.showWindow();
         QVERIFY(window);
-        QTest::qWait(300); // images decoded, the picker has read the store
+        QTRY_VERIFY(app.navigator().topAs<HomePageState>()->languagePicker()->storeAnswered());
+        QTRY_VERIFY(windowSettled(window));
         verifyShot(saveGalleryShot(window, QStringLiteral("home_page"), language));
 
         app.navigator().topAs<HomePageState>()->tap();
         QTRY_VERIFY(app.lastDialog() >= 0);
-        QTest::qWait(300);
+        QTRY_VERIFY(windowSettled(window));
         verifyShot(saveGalleryShot(window, QStringLiteral("access_dialog"), language));
         app.prompts().answer(app.lastDialog(), true);
         QTRY_VERIFY(app.navigator().topAs<ScanPageState>());
-        QTest::qWait(300);
+        QTRY_VERIFY(windowSettled(window));
         verifyShot(saveGalleryShot(window, QStringLiteral("scan_page"), language));
     }
 };

@@ -1,5 +1,6 @@
 #include "test_app.h"
 
+#include "app/screen_map.h"
 #include "buttons/language_dropdown_button.h"
 #include "screens/home_page.h"
 #include "screens/scan_page.h"
@@ -141,6 +142,33 @@ private slots:
         QCOMPARE(picker->selectedLocale(), language);
         QCOMPARE(app.preferences.writes, writes);
         QCOMPARE(app.localization().catalogueLoads() - loadsBefore, loads);
+    }
+
+    // Through the real window: the home page's first drawn frame shows the default language; the
+    // store is read only after it, once, however many frames follow.
+    void storeIsReadAfterTheFirstFrame()
+    {
+        TestApp app({.storedLanguage = QStringLiteral("ro"), .pushHomePage = false});
+        QQuickWindow* window = app.showWindow();
+        QVERIFY(window);
+        int framesSincePush = 0;
+        connect(window, &QQuickWindow::frameSwapped, this, [&] { ++framesSincePush; });
+
+        navigate(app.context(), intent::OpenHome{});
+        LanguageDropdownButtonState* picker = pickerOf(app);
+        int framesAtRead = -1;
+        connect(picker, &LanguageDropdownButtonState::selectedLocaleChanged, this,
+                [&] { framesAtRead = framesSincePush; });
+        QVERIFY(!picker->storeAnswered());
+        QTRY_VERIFY(picker->storeAnswered());
+        QVERIFY(framesAtRead >= 1);
+        QCOMPARE(picker->selectedLocale(), QStringLiteral("ro"));
+
+        // A later store value is not picked up: the store answers once.
+        app.preferences.values.insert(QStringLiteral("locale"), QStringLiteral("tr"));
+        window->update();
+        QTRY_VERIFY(framesSincePush > framesAtRead + 1);
+        QCOMPARE(picker->selectedLocale(), QStringLiteral("ro"));
     }
 
     // In the window: the picker reads the store after the first frame, and a pick switches the

@@ -71,11 +71,11 @@ private slots:
         app.localization().changeLanguage(QStringLiteral("en"));
         QCOMPARE(scan->buttonText(), QStringLiteral("Scanner"));
         // ...and as it is not the current scan text, a press turns it into that text.
-        scan->onButtonPressed();
+        scan->startScan();
         QCOMPARE(scan->buttonText(), QStringLiteral("Scan"));
-        scan->onButtonPressed();
+        scan->startScan();
         QCOMPARE(scan->buttonText(), QStringLiteral("Scanning..."));
-        scan->onButtonPressed();
+        scan->startScan();
         QCOMPARE(scan->buttonText(), QStringLiteral("Scan"));
     }
 
@@ -85,20 +85,19 @@ private slots:
         ScanPageState* scan = pushScanPage(app, false);
         QElapsedTimer clock;
         clock.start();
-        scan->onButtonPressed();
-        QTest::qWait(100);
-        scan->onButtonPressed();
+        scan->startScan();
+        scan->startScan();
         QCOMPARE(scan->buttonText(), QStringLiteral("Scan"));
 
-        QVERIFY(waitFor([&] { return app.navigator().depth() == 3; }, 3000));
-        QVERIFY2(clock.elapsed() >= 950, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(isDashboard(app.navigator().top()));
+        // Two presses, two dashboards: each press has a timer of its own.
         QVERIFY(waitFor([&] { return app.navigator().depth() == 4; }, 3000));
+        QVERIFY2(clock.elapsed() >= 950, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(isDashboard(app.navigator().at(2)));
         QVERIFY(isDashboard(app.navigator().top()));
         QCOMPARE(app.navigator().at(1), scan);
         // One push per press, and nothing more.
-        QTest::qWait(1200);
-        QCOMPARE(app.navigator().depth(), 4);
+        QVERIFY(!QTest::qWaitFor([&] { return app.navigator().depth() > 4; },
+                                 ScanPageState::dashboardDelayMs + 200));
     }
 
     void backArrowOpensANewHomePage()
@@ -137,7 +136,7 @@ private slots:
         };
         QTRY_COMPARE(pixelSize(), 24);
 
-        scan->onButtonPressed();
+        scan->startScan();
         QCOMPARE(label->property("text").toString(), QStringLiteral("Digitalização..."));
         QTRY_VERIFY(label->property("contentWidth").toReal() <= label->width());
         QVERIFY(pixelSize() <= 24 && pixelSize() >= 10);

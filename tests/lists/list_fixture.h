@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/file_search_service.h"
+#include "fixed_search_service.h"
 
 #include <QByteArray>
 #include <QPromise>

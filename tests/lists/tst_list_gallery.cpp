@@ -44,7 +44,7 @@ private slots:
         QVERIFY(app.showWindow());
 
         const auto shoot = [&](const QString& name) {
-            QTest::qWait(150);
+            QTRY_VERIFY(windowSettled(app.window()));
             QVERIFY(!saveGalleryShot(app.window(), name, language).isEmpty());
         };
         const auto waitLoaded = [&] {

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <map>
+
 using namespace vandrel;
 using namespace vandrel::testing;
 
@@ -40,64 +42,43 @@ class ListScreenTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void membersTable_data()
+    // What the member table cannot show by itself: each row sits at its member's place, hands
+    // the ticks to the clearing list of the kind its search finds, shows photo tiles exactly
+    // for photos, has a unique name and a title in every language, and opens as a fresh
+    // screen (spinner, nothing ticked).
+    void membersAgreeWithTheirSearches()
     {
-        QTest::addColumn<ListMember>("member");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QList<int>>("emsp");
-        QTest::addColumn<bool>("photo");
-        QTest::addColumn<int>("handOver");
-        using M = ListMember;
-        const int audios = 0, photos = 1, videos = 2, documents = 3;
-        QTest::newRow("UnusedPhotosScreen")
-            << M::UnusedPhotosScreen << "photo"
-            << "No unused photos found." << QList{150, 8, 8, 8} << true << photos;
-        QTest::newRow("UnusedVideosScreen")
-            << M::UnusedVideosScreen << "video"
-            << "No unused videos found." << QList{150, 0, 10, 8} << false << videos;
-        QTest::newRow("UnusedAudiosScreen")
-            << M::UnusedAudiosScreen << "audio"
-            << "No unused audios found." << QList{150, 8, 8, 8} << false << audios;
-        QTest::newRow("UnusedFilesScreen")
-            << M::UnusedFilesScreen << "document"
-            << "No unused documents found." << QList{150, 8, 8, 8} << false << documents;
-        QTest::newRow("InstalledAppsScreen")
-            << M::InstalledAppsScreen << "apk_archives"
-            << "No unused documents found." << QList{150, 8, 8, 8} << false << documents;
-        QTest::newRow("InstalledAppsScreenBig") << M::InstalledAppsScreenBig << "apk_archives"
-                                                << "No videos larger than 200 MB were found"
-                                                << QList{150, 8, 8, 8} << false << documents;
-        QTest::newRow("BigFilesScreen") << M::BigFilesScreen << "document"
-                                        << "No files larger than 200 MB were found"
-                                        << QList{200, 8, 8, 12} << false << documents;
-        QTest::newRow("BigFVideosScreen") << M::BigFVideosScreen << "video"
-                                          << "No videos larger than 200 MB were found."
-                                          << QList{150, 0, 10, 8} << false << videos;
-    }
-
-    void membersTable()
-    {
-        QFETCH(ListMember, member);
-        QFETCH(QString, title);
-        QFETCH(QString, message);
-        QFETCH(QList<int>, emsp);
-        QFETCH(bool, photo);
-        QFETCH(int, handOver);
+        using enum Category;
+        using enum HandOverList;
+        const std::map<Category, HandOverList> listOfKind{
+            {Photos, SelectedPhotos},       {Videos, SelectedVideos},
+            {BigVideos, SelectedVideos},    {Audio, SelectedAudios},
+            {Documents, SelectedDocuments}, {BigDocuments, SelectedDocuments},
+            {Archives, SelectedDocuments},  {BigArchives, SelectedDocuments},
+        };
         TestApp app;
-        auto screen = makeListScreen(app.context(), member);
-        QCOMPARE(screen->memberName(), QString::fromLatin1(QTest::currentDataTag()));
-        QCOMPARE(screen->titleKey(), title);
-        QCOMPARE(screen->noResultMessage(), message);
-        QCOMPARE(
-            (QList{screen->widestTile(), screen->rowGap(), screen->columnGap(), screen->padding()}),
-            emsp);
-        QCOMPARE(screen->photoTiles(), photo);
-        QCOMPARE(int(screen->info().handOver), handOver);
-        QCOMPARE(screen->twoLineClear(), member == ListMember::UnusedAudiosScreen);
-        // A new screen: spinner, nothing ticked.
-        QVERIFY(screen->isLoading());
-        QCOMPARE(screen->selectedCount(), 0);
+        QStringList names;
+        for (const ListMember member :
+             {ListMember::UnusedPhotosScreen, ListMember::UnusedVideosScreen,
+              ListMember::UnusedAudiosScreen, ListMember::UnusedFilesScreen,
+              ListMember::InstalledAppsScreen, ListMember::InstalledAppsScreenBig,
+              ListMember::BigFilesScreen, ListMember::BigFVideosScreen}) {
+            const ListMemberInfo& info = listMemberInfo(member);
+            auto screen = makeListScreen(app.context(), member);
+            const QString name = screen->memberName();
+            QVERIFY2(info.member == member, qPrintable(name));
+            QCOMPARE(info.handOver, listOfKind.at(info.holds));
+            QCOMPARE(screen->photoTiles(), info.holds == Photos);
+            QVERIFY2(!names.contains(name), qPrintable(name));
+            names.append(name);
+            for (const QString& language : app.localization().languages()) {
+                app.localization().changeLanguage(language);
+                QVERIFY2(app.localization().text(screen->titleKey()) != screen->titleKey(),
+                         qPrintable(name + " " + language));
+            }
+            QVERIFY(screen->isLoading());
+            QCOMPARE(screen->selectedCount(), 0);
+        }
     }
 
     void gridColumns_data()
@@ -233,8 +214,7 @@ private slots:
         SearchResult late;
         late.files.push_back({"/p/late.jpg", {}});
         search.finish(std::move(late));
-        QTest::qWait(20);
-        QCOMPARE(app.navigator().depth(), 1);
+        QVERIFY(!QTest::qWaitFor([&] { return app.navigator().depth() != 1; }, 20));
     }
 
     void storageAccessStep_data()
@@ -289,8 +269,8 @@ private slots:
                      QStringLiteral("Please grant permission to access external storage and "
                                     "documents."));
             app.prompts().answer(dialogs.first().at(0).toInt(), true);
-            QTest::qWait(10);
-            QVERIFY(screen->isLoading()); // the spinner stays
+            // The spinner stays.
+            QVERIFY(!QTest::qWaitFor([&] { return !screen->isLoading(); }, 10));
         }
     }
 

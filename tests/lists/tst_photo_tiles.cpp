@@ -4,7 +4,6 @@
 #include "screens/list_screen.h"
 #include "screens/photo_thumbnails.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -23,17 +22,24 @@ std::optional<QImage> decodeWithin(const QString& path, QSize box, int ms = 3000
 {
     QFuture<QImage> future =
         QtConcurrent::run([p = nativePath(path), box] { return decodeThumbnail(p, box); });
-    QElapsedTimer timer;
-    timer.start();
-    while (!future.isFinished() && timer.elapsed() < ms) {
-        QTest::qWait(5);
-    }
-    if (!future.isFinished()) {
+    if (!QTest::qWaitFor([&future] { return future.isFinished(); }, ms)) {
         return std::nullopt;
     }
     return future.result();
 }
 
+// Asks the provider for `id` as a tile would and waits for the answer; null when none came.
+QImage requestThumbnail(PhotoThumbnails& provider, const QString& id)
+{
+    const std::unique_ptr<QQuickImageResponse> response(
+        provider.requestImageResponse(id, QSize(32, 32)));
+    QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
+    if (!finished.wait(3000)) {
+        return {};
+    }
+    const std::unique_ptr<QQuickTextureFactory> texture(response->textureFactory());
+    return texture ? texture->image() : QImage();
+}
 } // namespace
 
 class PhotoTilesTest : public QObject {
@@ -72,6 +78,33 @@ private slots:
         const auto image = decodeWithin(tree.write("p.jpg", bytes), box);
         QVERIFY(image);
         QCOMPARE(image->size(), expected);
+    }
+
+    // A tile's id names a screen and a row of its published list. Any other text, a row past the
+    // end or a screen that has forgotten its files gives no picture, never another file's.
+    void thumbnailIdsResolveOnlyWhilePublished()
+    {
+        FixtureTree tree;
+        const QString photo = tree.write("p.jpg", jpegBytes(QSize(64, 48), Qt::darkCyan));
+        const int screen = 424242;
+        PhotoThumbnails::publish(screen, {FoundFile{nativePath(photo), {}}});
+        PhotoThumbnails provider;
+        const QString prefix = QStringLiteral("image://") +
+                               QLatin1String(PhotoThumbnails::providerId) + QLatin1Char('/');
+        const QString id = PhotoThumbnails::url(screen, 0).toString();
+        QVERIFY(id.startsWith(prefix));
+        QVERIFY(!requestThumbnail(provider, id.mid(prefix.size())).isNull());
+
+        const QString s = QString::number(screen);
+        const QStringList bad{
+            s + "/1", s + "/-1", s + "/x", s, s + "/0/0", "x/0", QString::number(screen + 1) + "/0",
+            ""};
+        for (const QString& id : bad) {
+            QVERIFY2(requestThumbnail(provider, id).isNull(), qPrintable(id));
+        }
+
+        PhotoThumbnails::forget(screen);
+        QVERIFY(requestThumbnail(provider, s + "/0").isNull());
     }
 
     void unreadablePicturesGiveNoImageAndNoHang()

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
+
 Q_IMPORT_QML_PLUGIN(VandrelPlugin)
 
 namespace vandrel::testing {
@@ -42,11 +44,36 @@ QQuickWindow* TestApp::showWindow(QSize size)
     if (!m_window)
         return nullptr;
     m_window->resize(size);
+    bool drawn = false;
+    const QMetaObject::Connection watch = QObject::connect(m_window, &QQuickWindow::frameSwapped,
+                                                           m_window, [&drawn] { drawn = true; });
     m_window->show();
-    if (!QTest::qWaitForWindowExposed(m_window))
-        return nullptr;
-    QTest::qWait(50);
-    return m_window;
+    const bool shown =
+        QTest::qWaitForWindowExposed(m_window) && QTest::qWaitFor([&drawn] { return drawn; });
+    QObject::disconnect(watch);
+    return shown ? m_window : nullptr;
+}
+
+namespace {
+
+bool itemSettled(QQuickItem* item)
+{
+    constexpr int imageLoading = 2; // Image.Loading
+    if (item->inherits("QQuickStackView") && item->property("busy").toBool())
+        return false;
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == imageLoading)
+        return false;
+    if (item->inherits("QQuickPopupItem") && item->opacity() < 1.0)
+        return false;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::ranges::all_of(children, itemSettled);
+}
+
+} // namespace
+
+bool windowSettled(QQuickWindow* window)
+{
+    return window && itemSettled(window->contentItem());
 }
 
 namespace {

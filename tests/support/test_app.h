@@ -59,6 +59,10 @@ private:
 // Processes events until `condition` holds or `timeoutMs` passes; true when it held.
 bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 
+// True once the window is still: no page transition runs, no picture is loading and every open
+// dialog has finished appearing. Gallery shots wait for it.
+bool windowSettled(QQuickWindow* window);
+
 // Saves a PNG of the window as <gallery>/<screen>_<language>.png and returns its path (empty on
 // failure).
 QString saveGalleryShot(QQuickWindow* window, const QString& screen, const QString& language);

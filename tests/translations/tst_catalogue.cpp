@@ -88,7 +88,7 @@ private slots:
     void keySets()
     {
         QFETCH(QString, language);
-        const auto translator = CodegenLoader().load(QString(), language);
+        const auto translator = CodegenLoader().load(language);
         QCOMPARE(translator->language(), language);
 
         QSet<QString> compiled;
@@ -169,7 +169,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, key);
         QFETCH(QString, text);
-        const InstalledCatalogue installed(CodegenLoader().load(QString(), language));
+        const InstalledCatalogue installed(CodegenLoader().load(language));
         QCOMPARE(qtTrId(key.toUtf8().constData()), text);
     }
 
@@ -184,8 +184,7 @@ private slots:
     void dataCollectEndsWithBlankLine()
     {
         QFETCH(QString, language);
-        const QString text =
-            CodegenLoader().load(QString(), language)->translate(nullptr, "dataCollect");
+        const QString text = CodegenLoader().load(language)->translate(nullptr, "dataCollect");
         QVERIFY2(text.endsWith(QStringLiteral(".\n\n")), qPrintable(text.right(5)));
         QVERIFY(!text.front().isSpace());
     }
@@ -194,8 +193,7 @@ private slots:
     {
         QSet<QString> texts;
         for (const QLatin1StringView language : supportedLanguages) {
-            const QString text =
-                CodegenLoader().load(QString(), language)->translate(nullptr, "quorvel");
+            const QString text = CodegenLoader().load(language)->translate(nullptr, "quorvel");
             QVERIFY2(text.contains(QStringLiteral("Quorvel+")), language.data());
             texts.insert(text);
         }
@@ -213,17 +211,16 @@ private slots:
     void loadRejectsAnythingButABareSupportedCode()
     {
         QFETCH(QString, locale);
-        QVERIFY_THROWS_EXCEPTION(
-            CatalogueError, CodegenLoader().load(QStringLiteral("assets/translations/"), locale));
+        QVERIFY_THROWS_EXCEPTION(CatalogueError, CodegenLoader().load(locale));
     }
 
     void loadSharesOneTranslatorPerLanguage()
     {
-        const auto first = CodegenLoader().load(QStringLiteral("assets/translations/"), "en");
-        const auto second = CodegenLoader().load(QStringLiteral("elsewhere/"), "en");
+        const auto first = CodegenLoader().load("en");
+        const auto second = CodegenLoader().load("en");
         QCOMPARE(first.get(), second.get());
         QVERIFY(!first->isEmpty());
-        QVERIFY(CodegenLoader().load(QString(), "fr").get() != first.get());
+        QVERIFY(CodegenLoader().load("fr").get() != first.get());
     }
 };
 

@@ -98,8 +98,9 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QVariant, writeBack);
 
-        QCOMPARE(migrateStoredLanguage(storedValue(stored)), storedValue(writeBack));
-        QCOMPARE(vandrel::startLanguage(storedValue(stored), device), start);
+        const StartChoice choice = vandrel::startLanguage(storedValue(stored), device);
+        QCOMPARE(choice.language, start);
+        QCOMPARE(choice.rewrite, storedValue(writeBack));
     }
 };
 

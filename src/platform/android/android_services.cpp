@@ -1,4 +1,5 @@
 #include "platform/android/android_services.h"
+#include "platform/storage_access_policy.h"
 
 #include <QCoroFuture>
 #include <QCoroSignal>
@@ -18,7 +19,7 @@ int sdkInt()
 
 bool isExternalStorageManager()
 {
-    if (sdkInt() < 30)
+    if (sdkInt() < StorageAccessPolicy::allFilesAccessSdk)
         return false;
     return QJniObject::callStaticMethod<jboolean>("android/os/Environment",
                                                   "isExternalStorageManager");
@@ -64,12 +65,13 @@ QCoro::Task<PermissionStatus> AndroidPermissionService::request(Permission permi
     if (permission == Permission::Storage) {
         const PermissionStatus read =
             co_await requestRuntime(QStringLiteral("android.permission.READ_EXTERNAL_STORAGE"));
-        if (read != PermissionStatus::Granted || sdkInt() >= 30)
+        if (read != PermissionStatus::Granted || sdkInt() >= StorageAccessPolicy::allFilesAccessSdk)
             co_return read; // WRITE_EXTERNAL_STORAGE no longer grants anything from Android 11
         co_return co_await requestRuntime(
             QStringLiteral("android.permission.WRITE_EXTERNAL_STORAGE"));
     }
-    if (sdkInt() < 30) // before Android 11 the runtime permission is all there is
+    if (sdkInt() < StorageAccessPolicy::allFilesAccessSdk) // before Android 11 the runtime
+                                                           // permission is all there is
         co_return co_await request(Permission::Storage);
     if (isExternalStorageManager())
         co_return PermissionStatus::Granted;

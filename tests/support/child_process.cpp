@@ -1,7 +1,9 @@
-#include "child_run.h"
+#include "child_process.h"
 
+#include <cerrno>
 #include <csignal>
 #include <exception>
+#include <grp.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,6 +48,19 @@ bool readUntilClosed(int fd, std::string& text, std::chrono::steady_clock::time_
 
 } // namespace
 
+std::string dropRootPrivileges()
+{
+    if (::geteuid() != 0) {
+        return {};
+    }
+    constexpr uid_t nobody = 65534;
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
+        ::setresuid(nobody, nobody, nobody) != 0) {
+        return "cannot drop root privileges: errno " + std::to_string(errno);
+    }
+    return {};
+}
+
 std::optional<std::string> runInChild(const std::function<std::string()>& work,
                                       std::chrono::milliseconds limit)
 {
@@ -83,6 +98,17 @@ std::optional<std::string> runInChild(const std::function<std::string()>& work,
         return std::nullopt;
     }
     return text;
+}
+
+ChildOutcome runUnprivileged(const std::function<std::string()>& work)
+{
+    const std::optional<std::string> output = runInChild(
+        [&work] {
+            const std::string problem = dropRootPrivileges();
+            return problem.empty() ? work() : problem;
+        },
+        std::chrono::seconds(100));
+    return {output.has_value(), output.value_or(std::string())};
 }
 
 } // namespace vandrel::testing

@@ -1,27 +1,37 @@
 #include "temp_tree.h"
 
-#include <cstdlib>
-#include <fcntl.h>
+#include "clearing/file_identity.h"
+
+#include <fstream>
+#include <random>
 #include <stdexcept>
-#include <sys/stat.h>
 #include <system_error>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace vandrel::testing {
+
 namespace fs = std::filesystem;
+
 namespace {
 
+void makeParents(const fs::path& path)
+{
+    fs::create_directories(path.parent_path());
+}
+
+#ifndef _WIN32
 void check(bool ok, const std::string& what)
 {
     if (!ok) {
         throw std::system_error(errno, std::generic_category(), what);
     }
 }
-
-void makeParents(const fs::path& path)
-{
-    fs::create_directories(path.parent_path());
-}
+#endif
 
 } // namespace
 
@@ -29,25 +39,72 @@ TempTree::TempTree() : TempTree(fs::temp_directory_path()) {}
 
 TempTree::TempTree(const fs::path& base)
 {
-    std::string pattern = (base / "vandrel-search-XXXXXX").string();
-    check(::mkdtemp(pattern.data()) != nullptr, "mkdtemp");
-    root_ = pattern;
-    fs::permissions(root_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                               fs::perms::others_read | fs::perms::others_exec);
+    // create_directory() is false when the name is taken: try another.
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    for (int attempt = 0; attempt < 100 && m_root.empty(); ++attempt) {
+        const fs::path candidate = base / ("vandrel-test-" + std::to_string(random()));
+        if (fs::create_directory(candidate)) {
+            m_root = candidate;
+        }
+    }
+    if (m_root.empty()) {
+        throw std::runtime_error("cannot make a temporary folder in " + base.string());
+    }
+    fs::permissions(m_root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
 }
 
 TempTree::~TempTree()
 {
+    // Tests lock folders; give them back their permissions so that everything can go.
     std::error_code error;
-    // Restore access to folders a test locked, then remove everything.
-    for (auto it = fs::recursive_directory_iterator(root_, error);
+    for (auto it = fs::recursive_directory_iterator(m_root, error);
          !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
         if (it->is_directory(error) && !it->is_symlink(error)) {
-            ::chmod(it->path().c_str(), 0755);
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, error);
         }
     }
-    fs::remove_all(root_, error);
+    fs::remove_all(m_root, error);
 }
+
+fs::path TempTree::folder(const std::string& relative) const
+{
+    const auto path = m_root / relative;
+    fs::create_directories(path);
+    return path;
+}
+
+fs::path TempTree::link(const std::string& relative, const std::string& target) const
+{
+    const auto path = m_root / relative;
+    makeParents(path);
+    fs::create_symlink(target, path);
+    return path;
+}
+
+void writeFile(const fs::path& file, std::string_view contents)
+{
+    makeParents(file);
+    std::ofstream out(file, std::ios::binary);
+    out << contents;
+    if (!out) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
+bool entryExists(const fs::path& path)
+{
+    std::error_code error;
+    return fs::symlink_status(path, error).type() != fs::file_type::not_found;
+}
+
+FoundFile listed(const fs::path& path)
+{
+    return listedNow(path).value();
+}
+
+#ifndef _WIN32
 
 fs::path memoryBackedTemp()
 {
@@ -71,20 +128,13 @@ void setModified(const fs::path& path, Clock::time_point modified)
 fs::path TempTree::file(const std::string& relative, Clock::time_point modified,
                         std::int64_t size) const
 {
-    const auto path = root_ / relative;
+    const auto path = m_root / relative;
     makeParents(path);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     check(fd >= 0, "create " + path.string());
     check(::ftruncate(fd, size) == 0, "ftruncate");
     ::close(fd);
     setModified(path, modified);
-    return path;
-}
-
-fs::path TempTree::folder(const std::string& relative) const
-{
-    const auto path = root_ / relative;
-    fs::create_directories(path);
     return path;
 }
 
@@ -95,21 +145,15 @@ fs::path TempTree::folder(const std::string& relative, Clock::time_point modifie
     return path;
 }
 
-fs::path TempTree::link(const std::string& relative, const std::string& target) const
-{
-    const auto path = root_ / relative;
-    makeParents(path);
-    fs::create_symlink(target, path);
-    return path;
-}
-
 fs::path TempTree::fifo(const std::string& relative, Clock::time_point modified) const
 {
-    const auto path = root_ / relative;
+    const auto path = m_root / relative;
     makeParents(path);
     check(::mkfifo(path.c_str(), 0644) == 0, "mkfifo");
     setModified(path, modified);
     return path;
 }
+
+#endif
 
 } // namespace vandrel::testing

@@ -1,0 +1,9 @@
+#include "app/logging.h"
+
+namespace vandrel {
+
+Q_LOGGING_CATEGORY(lcApp, "vandrel.app")
+Q_LOGGING_CATEGORY(lcSearch, "vandrel.search")
+Q_LOGGING_CATEGORY(lcLocalization, "vandrel.localization")
+
+} // namespace vandrel

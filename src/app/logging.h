@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace vandrel {
+
+// One category per subsystem, so a run can be told what to say: QT_LOGGING_RULES="vandrel.*=true".
+// The Qt-free core logs nothing itself; it reports in its results and the app writes them here.
+Q_DECLARE_LOGGING_CATEGORY(lcApp)          // "vandrel.app": start-up, navigation, links
+Q_DECLARE_LOGGING_CATEGORY(lcSearch)       // "vandrel.search": what the list screens' searches met
+Q_DECLARE_LOGGING_CATEGORY(lcLocalization) // "vandrel.localization": catalogue loads
+
+} // namespace vandrel
