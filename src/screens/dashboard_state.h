@@ -12,7 +12,6 @@
 #include "app/page_state.h"
 #include "screens/list_members.h"
 
-#include <QColor>
 #include <QList>
 #include <QQuickWindow>
 #include <QString>
@@ -29,7 +28,7 @@ struct DashboardCategory {
     ListMember screen;
 };
 
-// How a dashboard variant marks its tabs and draws CLEAR and Back.
+// How a dashboard variant marks its tabs and draws CLEAR and Back (the view picks the colours).
 struct DashboardLook {
     enum class BackStyle { Boxed, Faint };
     static constexpr int noTab = -1;
@@ -37,11 +36,8 @@ struct DashboardLook {
     int boldTab = 0; // the tab drawn black and bold (noTab: none)
     int greyTab = 1; // the tab drawn black at 45% opacity (noTab: none)
     bool tabsActive = true;
-    QColor clearColor = greyBlue;
+    bool clearRuns = false; // CLEAR starts a deletion: green; otherwise the inert grey-blue
     BackStyle backStyle = BackStyle::Boxed;
-
-    static inline const QColor greyBlue = QColor::fromRgba(0xFFBBC7CE);
-    static inline const QColor green = QColor::fromRgba(0xFF4CAF50);
 };
 
 class DashboardState : public PageState {
@@ -53,7 +49,7 @@ class DashboardState : public PageState {
     Q_PROPERTY(int boldTab READ boldTab CONSTANT)
     Q_PROPERTY(int greyTab READ greyTab CONSTANT)
     Q_PROPERTY(bool tabsActive READ tabsActive CONSTANT)
-    Q_PROPERTY(QColor clearColor READ clearColor CONSTANT)
+    Q_PROPERTY(bool clearRuns READ clearRuns CONSTANT)
     // true: black size 12 on a white rounded box; false: black at 26% opacity, size 10.
     Q_PROPERTY(bool boxedBack READ boxedBack CONSTANT)
 
@@ -67,7 +63,7 @@ public:
     int boldTab() const { return m_look.boldTab; }
     int greyTab() const { return m_look.greyTab; }
     bool tabsActive() const { return m_look.tabsActive; }
-    QColor clearColor() const { return m_look.clearColor; }
+    bool clearRuns() const { return m_look.clearRuns; }
     bool boxedBack() const { return m_look.backStyle == DashboardLook::BackStyle::Boxed; }
 
     // The view hands over its window; the next frame it shows calls firstFrameShown(), once.

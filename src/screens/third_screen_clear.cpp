@@ -81,7 +81,7 @@ DashboardLook clearingLook()
     look.boldTab = DashboardLook::noTab;
     look.greyTab = 1;
     look.tabsActive = false;
-    look.clearColor = DashboardLook::green;
+    look.clearRuns = true;
     look.backStyle = DashboardLook::BackStyle::Faint;
     return look;
 }

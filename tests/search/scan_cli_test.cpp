@@ -125,7 +125,8 @@ TEST(ScanCli, HelpGoesToStandardOutputWithOneLinePerCategory)
                 EXPECT_NE(lines[0].find(rule.extensions[e]), std::string::npos) << lines[0];
             }
             // What follows the name tells the categories apart (videos from big videos).
-            descriptions.insert(lines[0].substr(lines[0].find_first_not_of(' ', rule.name.size() + 2)));
+            descriptions.insert(
+                lines[0].substr(lines[0].find_first_not_of(' ', rule.name.size() + 2)));
         }
         EXPECT_EQ(descriptions.size(), static_cast<std::size_t>(Category::BigArchives) + 1);
     }

@@ -301,8 +301,7 @@ TEST(TreeWalk, SurvivesEntriesVanishingDuringTheWalk)
             fs::create_directories(folder / "sub", error);
             for (int i = 0; i < 20; ++i) {
                 std::ofstream(folder / (numbered("f", i) + ".zip")).put('x');
-                fs::create_symlink(folder / "sub", folder / (numbered("l", i) + ".zip"),
-                                   error);
+                fs::create_symlink(folder / "sub", folder / (numbered("l", i) + ".zip"), error);
             }
             fs::remove_all(folder, error);
         }
