@@ -23,11 +23,12 @@ void collectTexts(QQuickItem* root, QList<QQuickItem*>& texts)
         collectTexts(child, texts);
 }
 
+// Every visible control that a finger presses (buttons and the language picker).
 void collectButtons(QQuickItem* root, QList<QQuickItem*>& buttons)
 {
     if (!root || !root->isVisible())
         return;
-    if (root->inherits("QQuickAbstractButton"))
+    if (root->inherits("QQuickAbstractButton") || root->inherits("QQuickComboBox"))
         buttons.append(root);
     for (QQuickItem* child : root->childItems())
         collectButtons(child, buttons);
