@@ -1,5 +1,7 @@
-# Strict warnings for our own targets; system and Qt headers stay out of it.
-option(VANDREL_WERROR "Treat warnings in our own code as errors" ON)
+# Strict warnings for our own targets; system and Qt headers stay out of it. Warnings become
+# errors only in our own builds (scripts/build, CI): a packager's compiler may warn where ours
+# does not.
+option(VANDREL_WERROR "Treat warnings in our own code as errors" OFF)
 
 function(vandrel_warnings target)
     if(MSVC)

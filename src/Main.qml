@@ -39,9 +39,9 @@ ApplicationWindow {
     Shortcut {
         sequences: [StandardKey.Back, "Esc", "Back"]
         enabled: !prompts.anyOpen
-        onActivated: App.navigator.back()
+        onActivated: App.back()
         // Where the platform already binds the Back key to StandardKey.Back, it is listed twice.
-        onActivatedAmbiguously: App.navigator.back()
+        onActivatedAmbiguously: App.back()
     }
 
     Text {

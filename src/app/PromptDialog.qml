@@ -24,7 +24,7 @@ Dialog {
     readonly property var iconNames: ({ check_circle_outline: "OK" })
 
     background: Rectangle {
-        color: dialog.welcome ? Theme.lightGreen : "white"
+        color: dialog.welcome ? Theme.lightGreen : Theme.background
         radius: 12
     }
 
@@ -40,7 +40,7 @@ Dialog {
         wrapMode: Text.Wrap
         font.pixelSize: 20
         font.bold: dialog.welcome
-        color: dialog.welcome ? "white" : "black"
+        color: dialog.welcome ? Theme.textOnColour : Theme.text
     }
 
     contentItem: Label {
@@ -50,7 +50,7 @@ Dialog {
         horizontalAlignment: Text.AlignLeft
         font.pixelSize: dialog.welcome ? 15 : 16
         font.bold: dialog.welcome
-        color: dialog.welcome ? "white" : "#333333"
+        color: dialog.welcome ? Theme.textOnColour : Theme.dialogText
 
         // The Back key closes the dialog as Esc does, answering nothing. Shortcuts outside an
         // open modal dialog stay silent, so it lives in here.
@@ -67,7 +67,7 @@ Dialog {
         Item { Layout.fillWidth: true }
         Repeater {
             model: dialog.request.buttons
-            delegate: Button {
+            delegate: KeyButton {
                 required property var modelData
                 flat: true
                 Layout.bottomMargin: 8
@@ -75,10 +75,8 @@ Dialog {
                 text: modelData.icon ? Icons.glyph(modelData.icon) : modelData.text
                 font.family: modelData.icon ? Icons.material : undefined
                 font.pixelSize: modelData.icon ? 28 : 15
-                palette.buttonText: dialog.welcome ? "white" : Theme.buttonText
+                palette.buttonText: dialog.welcome ? Theme.textOnColour : Theme.buttonText
                 Accessible.name: modelData.text || dialog.iconNames[modelData.icon] || modelData.icon
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
                 onClicked: {
                     dialog.answered = true
                     App.prompts.answer(dialog.dialogId, modelData.answer)

@@ -45,12 +45,12 @@ Item {
         visible: false
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: snackText.implicitHeight + 28
-        color: "#323232"
+        color: Theme.snackBar
         Text {
             id: snackText
             anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
             verticalAlignment: Text.AlignVCenter
-            color: "white"
+            color: Theme.textOnColour
             font.pixelSize: 14
             wrapMode: Text.Wrap
         }
@@ -83,13 +83,13 @@ Item {
         width: Math.min(parent.width - 48, toastText.implicitWidth + 32)
         height: toastText.implicitHeight + 20
         radius: 8
-        color: "red"
+        color: Theme.toast
         Text {
             id: toastText
             anchors.centerIn: parent
             width: Math.min(implicitWidth, layer.width - 80)
             horizontalAlignment: Text.AlignHCenter
-            color: "white"
+            color: Theme.textOnColour
             font.pixelSize: 16
             wrapMode: Text.Wrap
         }
@@ -101,14 +101,14 @@ Item {
         objectName: "busyOverlay"
         anchors.fill: parent
         visible: App.prompts.busy
-        color: "#66000000"
+        color: Theme.scrim
         MouseArea { anchors.fill: parent }
         Rectangle {
             anchors.centerIn: parent
             width: busyColumn.implicitWidth + 48
             height: busyColumn.implicitHeight + 40
             radius: 12
-            color: "white"
+            color: Theme.background
             Column {
                 id: busyColumn
                 anchors.centerIn: parent
@@ -120,7 +120,7 @@ Item {
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: App.prompts.busyText
-                    color: "#333333"
+                    color: Theme.dialogText
                     font.pixelSize: 16
                 }
             }

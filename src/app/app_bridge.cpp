@@ -36,6 +36,11 @@ Localization* AppBridge::localization() const
     return &m_context.localization;
 }
 
+void AppBridge::back()
+{
+    m_context.back();
+}
+
 AppBridge* AppBridge::create(QQmlEngine*, QJSEngine*)
 {
     Q_ASSERT_X(current, "AppBridge", "the app context must exist before QML loads");

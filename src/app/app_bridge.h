@@ -31,6 +31,8 @@ public:
     Prompts* prompts() const;
     Localization* localization() const;
 
+    Q_INVOKABLE void back();
+
     static AppBridge* create(QQmlEngine*, QJSEngine*);
 
 private:

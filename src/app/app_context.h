@@ -28,6 +28,14 @@ public:
     {
     }
 
+    // The system's back action (Esc, Android Back): closes the top page. On the first page the
+    // app goes to the background where the system offers that (Android) and stays elsewhere.
+    void back()
+    {
+        if (!navigator.pop() && platform.taskSwitcher)
+            platform.taskSwitcher->moveTaskToBack();
+    }
+
     PlatformServices& platform;
     Localization& localization;
     Navigator navigator;

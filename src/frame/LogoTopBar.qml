@@ -12,11 +12,21 @@ Rectangle {
     implicitHeight: 56
     color: Theme.topBar
 
+    // The images are 28 high where the bar has room for them; on a narrow bar (a long emblem
+    // beside the language picker) they shrink together, keeping their proportions.
+    readonly property real logoHeight: {
+        const ratios = [oskel, prenna, emblem].reduce(
+            (sum, image) => sum + (image.implicitHeight > 0 ? image.implicitWidth / image.implicitHeight : 0), 0)
+        const room = width - leadingLoader.width - trailingLoader.width - 24
+        return ratios > 0 ? Math.max(0, Math.min(28, room / ratios)) : 28
+    }
+
     RowLayout {
         anchors.fill: parent
         spacing: 0
 
         Loader {
+            id: leadingLoader
             sourceComponent: bar.leading
             active: bar.leading !== null
             visible: active
@@ -25,31 +35,35 @@ Rectangle {
 
         Item { Layout.fillWidth: true }
         Image {
+            id: oskel
             source: "qrc:/assets/images/oskel.png"
-            Layout.preferredHeight: 28
-            Layout.preferredWidth: implicitHeight > 0 ? 28 * implicitWidth / implicitHeight : 0
+            Layout.preferredHeight: bar.logoHeight
+            Layout.preferredWidth: implicitHeight > 0 ? bar.logoHeight * implicitWidth / implicitHeight : 0
             fillMode: Image.PreserveAspectFit
             mipmap: true
         }
         Item { Layout.fillWidth: true }
         Image {
+            id: prenna
             source: "qrc:/assets/images/prenna.png"
-            Layout.preferredHeight: 28
-            Layout.preferredWidth: implicitHeight > 0 ? 28 * implicitWidth / implicitHeight : 0
+            Layout.preferredHeight: bar.logoHeight
+            Layout.preferredWidth: implicitHeight > 0 ? bar.logoHeight * implicitWidth / implicitHeight : 0
             fillMode: Image.PreserveAspectFit
             mipmap: true
         }
         Item { Layout.fillWidth: true }
         Image {
+            id: emblem
             objectName: "emblem"
             source: "qrc:/assets/images/" + App.localization.language + "_yildiz.png"
-            Layout.preferredHeight: 28
-            Layout.preferredWidth: implicitHeight > 0 ? 28 * implicitWidth / implicitHeight : 0
+            Layout.preferredHeight: bar.logoHeight
+            Layout.preferredWidth: implicitHeight > 0 ? bar.logoHeight * implicitWidth / implicitHeight : 0
             fillMode: Image.PreserveAspectFit
             mipmap: true
         }
         Item { Layout.fillWidth: true }
         Loader {
+            id: trailingLoader
             sourceComponent: bar.trailing
             active: bar.trailing !== null
             visible: active

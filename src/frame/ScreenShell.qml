@@ -9,7 +9,7 @@ Rectangle {
     property Component barLeading
     property Component barTrailing
 
-    color: "white"
+    color: Theme.background
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 

@@ -54,6 +54,7 @@ NativePlatform::NativePlatform()
     m_deviceInfo = std::make_unique<AndroidDeviceInfo>();
     m_permissions = std::make_unique<AndroidPermissionService>();
     m_urls = std::make_unique<AndroidUrlLauncher>();
+    m_taskSwitcher = std::make_unique<AndroidTaskSwitcher>();
 #else
     m_deviceInfo = std::make_unique<DesktopDeviceInfo>();
     m_permissions = std::make_unique<DesktopPermissionService>();
@@ -65,6 +66,7 @@ NativePlatform::NativePlatform()
     m_services.permissions = m_permissions.get();
     m_services.urls = m_urls.get();
     m_services.preferences = m_preferences.get();
+    m_services.taskSwitcher = m_taskSwitcher.get();
     m_services.deviceLocaleName = QLocale::system().name();
 }
 

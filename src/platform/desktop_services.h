@@ -47,6 +47,7 @@ private:
     std::unique_ptr<PermissionService> m_permissions;
     std::unique_ptr<UrlLauncher> m_urls;
     std::unique_ptr<PreferenceStore> m_preferences;
+    std::unique_ptr<TaskSwitcher> m_taskSwitcher;
     PlatformServices m_services;
 };
 

@@ -39,6 +39,14 @@ public:
     virtual QCoro::Task<bool> open(const QUrl& url) = 0;
 };
 
+// Sends the whole app to the background, as Android does when Back is pressed on an app's first
+// screen. Desktop systems have no such gesture and leave it unset.
+class TaskSwitcher {
+public:
+    virtual ~TaskSwitcher() = default;
+    virtual void moveTaskToBack() = 0;
+};
+
 // Text values by key; the app stores only the chosen language under "locale".
 class PreferenceStore {
 public:
@@ -54,6 +62,7 @@ struct PlatformServices {
     PermissionService* permissions = nullptr;
     UrlLauncher* urls = nullptr;
     PreferenceStore* preferences = nullptr;
+    TaskSwitcher* taskSwitcher = nullptr; // null where the system has none
     QString
         deviceLocaleName; // canonical: language, then optional script and country, joined by "_"
 

@@ -22,7 +22,7 @@ ScreenShell {
             Layout.preferredHeight: 60 + 16
             Repeater {
                 model: [ "unused_files", "big_files" ]
-                delegate: Button {
+                delegate: KeyButton {
                     id: tab
                     required property int index
                     required property string modelData
@@ -32,30 +32,23 @@ ScreenShell {
                     x: view.width * 0.2 / 3 * (index + 1) + width * index
                     anchors.verticalCenter: parent.verticalCenter
                     background: Rectangle {
-                        color: "white"
+                        color: Theme.background
                         radius: 4
-                        border.color: tab.down ? "#BDBDBD" : "#E0E0E0"
+                        border.color: tab.down ? Theme.tabBorderPressed : Theme.tabBorder
                         Rectangle { // the raised look: a soft edge under the face
                             z: -1
                             anchors { fill: parent; topMargin: 2; bottomMargin: -2 }
                             radius: parent.radius
-                            color: "#33000000"
+                            color: Theme.shadow
                         }
                     }
-                    contentItem: Text {
+                    contentItem: FitLabel {
                         text: qsTrId(tab.modelData)
                         font.pixelSize: 24
-                        font.bold: (view.page?.boldTab ?? -1) === tab.index
-                        color: (view.page?.greyTab ?? -1) === tab.index ? Theme.inactiveTab : "black"
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: 10
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        elide: Text.ElideRight
+                        font.bold: view.page.boldTab === tab.index
+                        color: view.page.greyTab === tab.index ? Theme.inactiveTab : Theme.text
                     }
                     Accessible.name: qsTrId(tab.modelData)
-                    Keys.onReturnPressed: clicked()
-                    Keys.onEnterPressed: clicked()
                     onClicked: index === 0 ? view.page.firstTab() : view.page.secondTab()
                 }
             }
@@ -71,7 +64,7 @@ ScreenShell {
             cellWidth: width / 3
             cellHeight: cellWidth / 2.5
             boundsBehavior: Flickable.StopAtBounds
-            model: (view.page?.cells ?? [])
+            model: view.page.cells
             delegate: Item {
                 id: cell
                 required property int index
@@ -86,7 +79,7 @@ ScreenShell {
                     width: parent.width
                     source: cell.modelData.picture
                     fillMode: Image.PreserveAspectFit
-                    playing: cell.modelData.animated && (view.page?.onTop ?? false)
+                    playing: cell.modelData.animated && view.page.onTop
                     TapHandler { onTapped: view.page.openCategory(cell.index) }
 
                     activeFocusOnTab: true
@@ -118,50 +111,46 @@ ScreenShell {
             }
         }
 
-        Button {
+        KeyButton {
             id: clearButton
             objectName: "clearButton"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 8
+            Layout.maximumWidth: view.width - 16
             flat: true
-            background: Rectangle { color: (view.page?.clearColor ?? "transparent"); radius: 4 }
-            contentItem: Text {
+            background: Rectangle { color: view.page.clearRuns ? Theme.green : Theme.greyBlue; radius: 4 }
+            contentItem: FitLabel {
                 text: qsTrId("clear")
-                color: "white"
+                color: Theme.textOnColour
                 font.pixelSize: 24
-                horizontalAlignment: Text.AlignHCenter
             }
             leftPadding: 24
             rightPadding: 24
             Accessible.name: qsTrId("clear")
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
             onClicked: view.page.clear()
         }
 
-        Button {
+        KeyButton {
             id: backButton
             objectName: "backButton"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 4
             Layout.bottomMargin: 12
+            Layout.maximumWidth: view.width - 16
             flat: true
             background: Rectangle {
-                color: "white"
+                color: Theme.background
                 radius: 8
-                visible: (view.page?.boxedBack ?? true)
+                visible: view.page.boxedBack
             }
-            contentItem: Text {
+            contentItem: FitLabel {
                 text: qsTrId("back")
-                color: (view.page?.boxedBack ?? true) ? "black" : Qt.rgba(0, 0, 0, 0.26)
-                font.pixelSize: (view.page?.boxedBack ?? true) ? 12 : 10
-                horizontalAlignment: Text.AlignHCenter
+                color: view.page.boxedBack ? Theme.text : Theme.faintText
+                font.pixelSize: view.page.boxedBack ? 12 : 10
             }
             leftPadding: 16
             rightPadding: 16
             Accessible.name: qsTrId("back")
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
             onClicked: view.page.back()
         }
     }

@@ -73,7 +73,7 @@ ScreenShell {
             Layout.preferredWidth: 110
             Layout.preferredHeight: 110
             radius: 55
-            color: "white"
+            color: Theme.background
             border.color: Theme.darkGreen
             border.width: activeFocus ? 3 : 0 // keyboard focus ring
 
@@ -123,14 +123,12 @@ ScreenShell {
         }
     }
 
-    component BrandButton: ToolButton {
+    component BrandButton: KeyToolButton {
         property string glyph
         property url link
         text: Icons.glyph(glyph)
         font.family: Icons.brands
         font.pixelSize: 22
-        Keys.onReturnPressed: clicked()
-        Keys.onEnterPressed: clicked()
         onClicked: view.page.launch(link)
     }
 }

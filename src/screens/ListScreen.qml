@@ -7,7 +7,7 @@ import Vandrel
 Rectangle {
     id: view
     required property ListScreenState page
-    color: "white"
+    color: Theme.background
 
     // Top bar: back, title, select-all.
     Item {
@@ -16,7 +16,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 56
 
-        ToolButton {
+        KeyToolButton {
             id: backButton
             objectName: "backButton"
             anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: 4 }
@@ -24,15 +24,13 @@ Rectangle {
                 text: Icons.glyph("arrow_back")
                 font.family: Icons.material
                 font.pixelSize: 24
-                color: "black"
+                color: Theme.text
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 // The arrow points the way back, which is to the right in Arabic.
                 transform: Scale { xScale: App.localization.rightToLeft ? -1 : 1; origin.x: 12 }
             }
             Accessible.name: qsTrId("back")
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
             onClicked: App.navigator.popPage(view.page)
         }
 
@@ -42,12 +40,12 @@ Rectangle {
             width: parent.width - 2 * 56
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            text: qsTrId((view.page?.titleKey ?? ""))
-            color: "black"
+            text: qsTrId(view.page.titleKey)
+            color: Theme.text
             font.pixelSize: 20
         }
 
-        ToolButton {
+        KeyToolButton {
             objectName: "selectAllButton"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: 4 }
             contentItem: Text {
@@ -59,8 +57,6 @@ Rectangle {
                 verticalAlignment: Text.AlignVCenter
             }
             Accessible.name: "Select all"
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
             onClicked: view.page.toggleSelectAll()
         }
     }
@@ -73,8 +69,8 @@ Rectangle {
         BusyIndicator {
             objectName: "spinner"
             anchors.centerIn: parent
-            visible: (view.page?.isLoading ?? true)
-            running: (view.page?.isLoading ?? true) && (view.page?.onTop ?? false)
+            visible: view.page.isLoading
+            running: view.page.isLoading && view.page.onTop
         }
 
         Text {
@@ -83,37 +79,37 @@ Rectangle {
             width: parent.width - 32
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            visible: !(view.page?.isLoading ?? true) && (view.page?.filePaths.length ?? 0) === 0
-            text: (view.page?.noResultMessage ?? "")
+            visible: !view.page.isLoading && view.page.filePaths.length === 0
+            text: view.page.noResultMessage
             font.pixelSize: 16
         }
 
         GridView {
             id: grid
             objectName: "tileGrid"
-            readonly property real innerWidth: body.width - 2 * (view.page?.padding ?? 0)
-            readonly property int columns: (view.page ? view.page.columns(innerWidth) : 1)
-            readonly property real tile: (view.page ? view.page.tileSize(innerWidth) : 0)
+            readonly property real innerWidth: body.width - 2 * view.page.padding
+            readonly property int columns: view.page.columns(innerWidth)
+            readonly property real tile: view.page.tileSize(innerWidth)
 
-            visible: !(view.page?.isLoading ?? true) && (view.page?.filePaths.length ?? 0) > 0
+            visible: !view.page.isLoading && view.page.filePaths.length > 0
             anchors {
                 left: parent.left; top: parent.top; bottom: parent.bottom
-                leftMargin: (view.page?.padding ?? 0); topMargin: (view.page?.padding ?? 0)
-                bottomMargin: (view.page?.padding ?? 0)
+                leftMargin: view.page.padding; topMargin: view.page.padding
+                bottomMargin: view.page.padding
             }
             // Each cell carries one column gap, so the last column's gap lies outside the inner width.
-            width: innerWidth + (view.page?.columnGap ?? 0) + 0.5
-            cellWidth: tile + (view.page?.columnGap ?? 0)
-            cellHeight: tile + (view.page?.rowGap ?? 0)
+            width: innerWidth + view.page.columnGap + 0.5
+            cellWidth: tile + view.page.columnGap
+            cellHeight: tile + view.page.rowGap
             clip: true
-            model: visible ? (view.page?.tiles ?? null) : null
+            model: visible ? view.page.tiles : null
             boundsBehavior: Flickable.StopAtBounds
 
             // One tab stop for the whole grid: the arrow keys move the current tile, which holds
             // the focus, and Space ticks it.
             activeFocusOnTab: true
             Accessible.role: Accessible.List
-            Accessible.name: qsTrId((view.page?.titleKey ?? ""))
+            Accessible.name: qsTrId(view.page.titleKey)
 
             delegate: Item {
                 id: cell
@@ -141,9 +137,9 @@ Rectangle {
                     width: grid.tile
                     height: grid.tile
                     radius: 4
-                    color: cell.selected ? Qt.rgba(0.298, 0.686, 0.314, 0.5) : "white"
+                    color: cell.selected ? Theme.selectedTile : Theme.background
                     // A keyboard user sees which tile Space would tick.
-                    border.color: cell.activeFocus ? Theme.darkGreen : "#22000000"
+                    border.color: cell.activeFocus ? Theme.darkGreen : Theme.tileBorder
                     border.width: cell.activeFocus ? 2 : 1
                     clip: true
 
@@ -156,21 +152,21 @@ Rectangle {
 
                         Image {
                             objectName: "photo"
-                            visible: (view.page?.photoTiles ?? false)
+                            visible: view.page.photoTiles
                             anchors.horizontalCenter: parent.horizontalCenter
-                            source: (view.page?.photoTiles ?? false) ? cell.photoUrl : ""
+                            source: view.page.photoTiles ? cell.photoUrl : ""
                             asynchronous: true
                             cache: false
                             sourceSize: Qt.size(card.inner, card.inner - 24)
                             fillMode: Image.PreserveAspectFit
                         }
                         Text {
-                            visible: !(view.page?.photoTiles ?? false)
+                            visible: !view.page.photoTiles
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: (view.page?.photoTiles ?? false) ? "" : Icons.glyph((view.page?.icon ?? "video_collection"))
+                            text: view.page.photoTiles ? "" : Icons.glyph(view.page.icon)
                             font.family: Icons.material
-                            font.pixelSize: (view.page?.iconSize ?? 0)
-                            color: "#DD000000"
+                            font.pixelSize: view.page.iconSize
+                            color: Theme.iconText
                         }
                         Text {
                             width: parent.width
@@ -195,52 +191,53 @@ Rectangle {
         id: bottomBand
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 72
-        color: "white"
+        color: Theme.background
 
-        Button {
+        KeyButton {
             id: clearButton
             objectName: "clearButton"
             anchors.centerIn: parent
-            enabled: (view.page?.selectedCount ?? 0) > 0
+            enabled: view.page.selectedCount > 0
             padding: 12
-            Accessible.name: clearLabel.text + (clearCount.visible ? " " + clearCount.text : "")
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
+            // The labels keep their size up to the band's width and shrink beyond it.
+            readonly property real widestLabel: bottomBand.width - 16 - leftPadding - rightPadding
+            readonly property var lines: view.page.clearLabel(view.page.selectedCount, qsTrId("clear"),
+                                                              qsTrId("doc_selected"))
+            Accessible.name: lines.join(" ")
             onClicked: view.page.clearSelected()
 
             contentItem: Column {
-                Text {
+                FitLabel {
                     id: clearLabel
-                    anchors.horizontalCenter: parent.horizontalCenter
                     objectName: "clearLabel"
-                    text: (view.page?.twoLineClear ?? false)
-                          ? qsTrId("clear")
-                          : qsTrId("clear") + " (" + (view.page?.selectedCount ?? 0) + ") " + qsTrId("doc_selected")
-                    font.pixelSize: (view.page?.twoLineClear ?? false) ? 16 : 14
-                    color: clearButton.enabled ? "white" : "#61000000"
-                }
-                Text {
-                    id: clearCount
                     anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(implicitWidth, clearButton.widestLabel)
+                    text: clearButton.lines[0]
+                    font.pixelSize: view.page.twoLineClear ? 16 : 14
+                    color: clearButton.enabled ? Theme.textOnColour : Theme.disabledText
+                }
+                FitLabel {
                     objectName: "clearCount"
-                    visible: (view.page?.twoLineClear ?? false)
-                    text: (view.page?.selectedCount ?? 0) + " " + qsTrId("doc_selected")
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(implicitWidth, clearButton.widestLabel)
+                    visible: view.page.twoLineClear
+                    text: clearButton.lines[1] ?? ""
                     font.pixelSize: 12
-                    color: clearButton.enabled ? "white" : "#61000000"
+                    color: clearButton.enabled ? Theme.textOnColour : Theme.disabledText
                 }
             }
             background: Rectangle {
                 implicitWidth: 120
                 implicitHeight: 40
                 radius: 4
-                color: clearButton.enabled ? Theme.green : "#1F000000"
+                color: clearButton.enabled ? Theme.green : Theme.disabledFill
                 // Raised: a soft shadow under the enabled button.
                 Rectangle {
                     z: -1
                     visible: clearButton.enabled
                     anchors { fill: parent; topMargin: 2; bottomMargin: -2 }
                     radius: parent.radius
-                    color: "#33000000"
+                    color: Theme.shadow
                 }
             }
         }

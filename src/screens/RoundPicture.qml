@@ -1,4 +1,5 @@
 import QtQuick
+import Vandrel
 
 // A picture cropped to a circle, casting a soft grey shadow. The canvas is a little larger than
 // the circle so the shadow has room.
@@ -21,10 +22,10 @@ Canvas {
         const r = diameter / 2
         ctx.reset()
         ctx.save()
-        ctx.shadowColor = Qt.rgba(0.5, 0.5, 0.5, 0.6)
+        ctx.shadowColor = Theme.pictureShadow
         ctx.shadowBlur = 10
         ctx.shadowOffsetY = 3
-        ctx.fillStyle = "white"
+        ctx.fillStyle = Theme.background
         ctx.beginPath()
         ctx.arc(c, c, r, 0, 2 * Math.PI)
         ctx.fill()

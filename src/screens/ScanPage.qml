@@ -8,15 +8,13 @@ ScreenShell {
     required property ScanPageState page
 
     barLeading: Component {
-        ToolButton {
+        KeyToolButton {
             objectName: "backArrow"
             text: Icons.glyph("arrow_back")
             font.family: Icons.material
             font.pixelSize: 24
-            palette.buttonText: "black"
+            palette.buttonText: Theme.text
             Accessible.name: qsTrId("back")
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
             onClicked: view.page.openHomePage()
         }
     }
@@ -45,7 +43,7 @@ ScreenShell {
                 playing: view.page.onTop
             }
 
-            Button {
+            KeyButton {
                 id: scanButton
                 objectName: "scanButton"
                 width: 200
@@ -54,27 +52,19 @@ ScreenShell {
                 // the picture's bottom.
                 x: (pictureArea.width - width) / 2
                 y: pictureArea.height - height - 0.1 * view.height
-                Accessible.name: (view.page?.buttonText ?? "")
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
+                Accessible.name: view.page.buttonText
                 onClicked: view.page.startScan()
 
                 background: Rectangle {
                     radius: height / 2
                     color: scanButton.down ? Theme.darkGreen : Theme.green
                 }
-                contentItem: Text {
+                contentItem: FitLabel {
                     objectName: "scanLabel"
                     text: view.page.buttonText
-                    color: "white"
+                    color: Theme.textOnColour
                     font.pixelSize: 24
-                    fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 10
-                    wrapMode: Text.NoWrap
-                    maximumLineCount: 1
-                    elide: Text.ElideNone
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
                 }
             }
         }

@@ -22,20 +22,26 @@ ScreenShell {
             width: body.width
             spacing: 8
 
+            // 400 by 400, scaled down on a page narrower than that (the player draws at its
+            // item's size but does not scale its frames to it).
             Item {
+                id: animationBox
                 objectName: "animationBox"
-                width: 400
-                height: 400
+                width: Math.min(400, column.width)
+                height: width
                 anchors.horizontalCenter: parent.horizontalCenter
                 LottieAnimation {
                     id: animation
                     objectName: "greening"
-                    anchors.fill: parent
+                    width: 400
+                    height: 400
+                    scale: animationBox.width / 400
+                    transformOrigin: Item.TopLeft
                     source: "qrc:/assets/images/greening.json"
                     loops: LottieAnimation.Infinite
-                    autoPlay: (view.page?.onTop ?? false)
+                    autoPlay: view.page.onTop
                     // Only the top page animates.
-                    readonly property bool shouldRun: (view.page?.onTop ?? false) && status === LottieAnimation.Ready
+                    readonly property bool shouldRun: view.page.onTop && status === LottieAnimation.Ready
                     onShouldRunChanged: shouldRun ? play() : pause()
                 }
             }
@@ -59,8 +65,10 @@ ScreenShell {
                 objectName: "estimate"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: view.page?.estimateText ?? ""
+                text: view.page.estimateText
                 font.pixelSize: 30
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 8
                 color: Theme.green
             }
             Text {
@@ -76,31 +84,32 @@ ScreenShell {
             }
 
             Row {
+                id: buttons
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 12
                 topPadding: 8
+                // Each button keeps its natural width up to half the row; a longer label shrinks.
+                readonly property real widest: (column.width - 16 - spacing) / 2
 
                 Repeater {
                     model: [
                         { name: "doneButton", key: "done", colour: Theme.lightGreen },
                         { name: "continueButton", key: "contDel", colour: Theme.darkGreen }
                     ]
-                    delegate: Button {
+                    delegate: KeyButton {
                         required property var modelData
                         required property int index
                         objectName: modelData.name
+                        width: Math.min(implicitWidth, buttons.widest)
                         background: Rectangle { color: modelData.colour; radius: 4 }
-                        contentItem: Text {
+                        contentItem: FitLabel {
                             text: qsTrId(modelData.key)
-                            color: "white"
+                            color: Theme.textOnColour
                             font.bold: true
                             font.pixelSize: 24
-                            horizontalAlignment: Text.AlignHCenter
                         }
                         padding: 12
                         Accessible.name: qsTrId(modelData.key)
-                        Keys.onReturnPressed: clicked()
-                        Keys.onEnterPressed: clicked()
                         onClicked: index === 0 ? view.page.done() : view.page.continueDeleting()
                     }
                 }

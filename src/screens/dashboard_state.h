@@ -12,7 +12,6 @@
 #include "app/page_state.h"
 #include "screens/list_members.h"
 
-#include <QColor>
 #include <QList>
 #include <QQuickWindow>
 #include <QString>
@@ -29,18 +28,15 @@ struct DashboardCategory {
     ListMember screen;
 };
 
-// How a dashboard variant marks its tabs and draws CLEAR and Back.
+// How a dashboard variant marks its tabs and draws CLEAR and Back (the view picks the colours).
 struct DashboardLook {
     enum class BackStyle { Boxed, Faint };
     static constexpr int noTab = -1;
 
     int boldTab = 0; // the tab drawn black and bold (noTab: none)
     int greyTab = 1; // the tab drawn black at 45% opacity (noTab: none)
-    QColor clearColor = greyBlue;
+    bool clearRuns = false; // CLEAR starts a deletion: green; otherwise the inert grey-blue
     BackStyle backStyle = BackStyle::Boxed;
-
-    static inline const QColor greyBlue = QColor::fromRgba(0xFFBBC7CE);
-    static inline const QColor green = QColor::fromRgba(0xFF4CAF50);
 };
 
 // The pictures of the cleaning dashboard (also the clearing screen's) and of the big-files one.
@@ -55,7 +51,7 @@ class DashboardState : public PageState {
     Q_PROPERTY(QVariantList cells READ cells CONSTANT)
     Q_PROPERTY(int boldTab READ boldTab CONSTANT)
     Q_PROPERTY(int greyTab READ greyTab CONSTANT)
-    Q_PROPERTY(QColor clearColor READ clearColor CONSTANT)
+    Q_PROPERTY(bool clearRuns READ clearRuns CONSTANT)
     // true: black size 12 on a white rounded box; false: black at 26% opacity, size 10.
     Q_PROPERTY(bool boxedBack READ boxedBack CONSTANT)
 
@@ -67,7 +63,7 @@ public:
     QVariantList cells() const;
     int boldTab() const { return m_look.boldTab; }
     int greyTab() const { return m_look.greyTab; }
-    QColor clearColor() const { return m_look.clearColor; }
+    bool clearRuns() const { return m_look.clearRuns; }
     bool boxedBack() const { return m_look.backStyle == DashboardLook::BackStyle::Boxed; }
 
     // The view hands over its window; the next frame it shows calls firstFrameShown(), once.

@@ -156,6 +156,21 @@ void ListScreenState::clearSelected()
     navigate(context(), intent::ReviewSelection{handOver()});
 }
 
+QStringList ListScreenState::clearLabel(int count, const QString& clear,
+                                        const QString& selected) const
+{
+    return clearButtonLines(m_info.twoLineClear, count, clear, selected);
+}
+
+QStringList clearButtonLines(bool twoLines, int count, const QString& clear,
+                             const QString& selected)
+{
+    const QString number = QString::number(count);
+    if (twoLines)
+        return {clear, number + QLatin1Char(' ') + selected};
+    return {clear + QStringLiteral(" (") + number + QStringLiteral(") ") + selected};
+}
+
 int ListScreenState::columns(qreal innerWidth) const
 {
     return gridColumns(innerWidth, m_info.widestTile, m_info.columnGap);

@@ -102,6 +102,12 @@ public:
     // this member's list, the other three empty.
     std::array<std::vector<FoundFile>, 4> handOver() const;
 
+    // The lines of the CLEAR button for `count` ticked files, from the view's looked-up
+    // `clear` and `doc_selected` texts (passed in so that the view's binding follows a language
+    // change).
+    Q_INVOKABLE QStringList clearLabel(int count, const QString& clear,
+                                       const QString& selected) const;
+
     // Grid arithmetic for the view, from the width inside the padding.
     Q_INVOKABLE int columns(qreal innerWidth) const;
     Q_INVOKABLE qreal tileSize(qreal innerWidth) const;
@@ -130,6 +136,11 @@ private:
     std::shared_ptr<std::atomic<bool>> m_cancel = std::make_shared<std::atomic<bool>>(false);
     ListTilesModel m_tiles;
 };
+
+// The CLEAR label: "CLEAR (3) documents selected" on one line, or "CLEAR" above
+// "3 documents selected" on two; the catalogue gives the two texts and fixes the rest.
+QStringList clearButtonLines(bool twoLines, int count, const QString& clear,
+                             const QString& selected);
 
 // What the dashboards push for a category picture.
 std::unique_ptr<ListScreenState> makeListScreen(AppContext& context, ListMember member);

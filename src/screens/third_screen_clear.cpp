@@ -80,7 +80,7 @@ DashboardLook clearingLook()
     DashboardLook look;
     look.boldTab = DashboardLook::noTab;
     look.greyTab = 1;
-    look.clearColor = DashboardLook::green;
+    look.clearRuns = true;
     look.backStyle = DashboardLook::BackStyle::Faint;
     return look;
 }

@@ -1,12 +1,48 @@
 #include "a11y_support.h"
+#include "test_app.h"
+
+#include "screens/bigfiles_page.h"
+#include "screens/home_page.h"
+#include "screens/list_screen.h"
+#include "screens/scan_page.h"
+#include "screens/thanks_page.h"
+#include "screens/third_screen.h"
+#include "screens/third_screen_clear.h"
 
 #include <QAccessible>
 #include <QDateTime>
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 namespace vandrel::testing {
+
+void pushScreen(TestApp& app, const QString& kind)
+{
+    AppContext& context = app.context();
+    std::unique_ptr<PageState> page;
+    if (kind == "home")
+        page = std::make_unique<HomePageState>(context);
+    else if (kind == "scan")
+        page = std::make_unique<ScanPageState>(context, false);
+    else if (kind == "dashboard")
+        page = std::make_unique<ThirdPageState>(context, false);
+    else if (kind == "bigfiles")
+        page = std::make_unique<ThirdPageBigFState>(context);
+    else if (kind == "list")
+        page = makeListScreen(context, ListMember::UnusedFilesScreen);
+    else if (kind == "audio list")
+        page = makeListScreen(context, ListMember::UnusedAudiosScreen);
+    else if (kind == "clearing")
+        page = std::make_unique<ThirdPageClearState>(
+            context, std::vector<FoundFile>{}, std::vector<FoundFile>{}, std::vector<FoundFile>{},
+            std::vector<FoundFile>{});
+    else if (kind == "thanks")
+        page = std::make_unique<ThanksPageState>(context, 3.25);
+    QVERIFY2(page, qPrintable(kind));
+    app.navigator().push(std::move(page));
+}
 
 QString accessibleName(QQuickItem* item)
 {

@@ -10,6 +10,12 @@ class QQuickWindow;
 
 namespace vandrel::testing {
 
+class TestApp;
+
+// Puts the screen of the given kind on top: "home", "scan", "dashboard", "bigfiles", "list",
+// "audio list", "clearing", "thanks".
+void pushScreen(TestApp& app, const QString& kind);
+
 // What a screen reader hears as the item's name; "<none>" when it exposes no accessible object.
 QString accessibleName(QQuickItem* item);
 // True when the item's accessible object reports itself as checked.

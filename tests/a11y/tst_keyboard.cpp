@@ -20,30 +20,6 @@ using namespace vandrel::testing;
 
 namespace {
 
-// Puts the screen of the given kind on top: "home", "scan", "dashboard", "list", "clearing",
-// "thanks".
-void pushScreen(TestApp& app, const QString& kind)
-{
-    AppContext& context = app.context();
-    std::unique_ptr<PageState> page;
-    if (kind == "home")
-        page = std::make_unique<HomePageState>(context);
-    else if (kind == "scan")
-        page = std::make_unique<ScanPageState>(context, false);
-    else if (kind == "dashboard")
-        page = std::make_unique<ThirdPageState>(context, false);
-    else if (kind == "list")
-        page = makeListScreen(context, ListMember::UnusedFilesScreen);
-    else if (kind == "clearing")
-        page = std::make_unique<ThirdPageClearState>(
-            context, std::vector<FoundFile>{}, std::vector<FoundFile>{}, std::vector<FoundFile>{},
-            std::vector<FoundFile>{});
-    else if (kind == "thanks")
-        page = std::make_unique<ThanksPageState>(context, 3.25);
-    QVERIFY2(page, qPrintable(kind));
-    app.navigator().push(std::move(page));
-}
-
 // The class of the top page, without its namespace.
 QString topClass(TestApp& app)
 {

@@ -66,6 +66,37 @@ private slots:
         QVERIFY(nav.top() != firstRaw);
     }
 
+    // The back action closes the top page; on the first page it sends the app to the background
+    // where the system can (Android) and does nothing where it cannot (desktop Esc).
+    void backActionOnTheFirstPage_data()
+    {
+        QTest::addColumn<bool>("canSwitchTask");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("moves");
+        QTest::newRow("desktop, first page") << false << 1 << 0;
+        QTest::newRow("desktop, second page") << false << 2 << 0;
+        QTest::newRow("Android, first page") << true << 1 << 1;
+        QTest::newRow("Android, second page") << true << 2 << 0;
+    }
+    void backActionOnTheFirstPage()
+    {
+        QFETCH(bool, canSwitchTask);
+        QFETCH(int, pages);
+        QFETCH(int, moves);
+        TestApp app({.pushHomePage = false});
+        FakeTaskSwitcher switcher;
+        if (canSwitchTask)
+            app.platform.taskSwitcher = &switcher;
+        for (int i = 0; i < pages; ++i)
+            app.navigator().push(std::make_unique<PlainPage>(app.context()));
+        PageState* first = app.navigator().at(0);
+
+        app.context().back();
+        QCOMPARE(switcher.moves, moves);
+        QCOMPARE(app.navigator().depth(), 1);
+        QCOMPARE(app.navigator().top(), first);
+    }
+
     void dialogAnswersReachTheAwaitingFlow()
     {
         TestApp app;

@@ -35,7 +35,11 @@ inline std::string describe(const RemoveResult& result)
 {
     std::string text = nameOf(result.outcome);
     if (result.error) {
-        text += "(" + std::to_string(result.error.value()) + ")";
+        // Appended piece by piece: a literal prepended to a temporary string trips a false
+        // -Wrestrict in GCC 12 at -O3.
+        text += '(';
+        text += std::to_string(result.error.value());
+        text += ')';
     }
     return text;
 }

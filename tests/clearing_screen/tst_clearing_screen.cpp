@@ -93,7 +93,8 @@ private slots:
         TempTree dir;
         std::vector<std::vector<FoundFile>> lists(4);
         for (int i = 0; i < sizes.size(); ++i) {
-            const fs::path file = dir / ("f" + std::to_string(i));
+            // Not "f" + std::to_string(i): that trips a false -Wrestrict in GCC 12 at -O3.
+            const fs::path file = dir / std::string("f").append(std::to_string(i));
             writeFile(file, std::string(static_cast<std::size_t>(sizes[i]), 'x'));
             lists[static_cast<std::size_t>(i) % 4].push_back(listed(file));
         }

@@ -13,15 +13,6 @@ using namespace vandrel::testing;
 
 namespace {
 
-// Whether the StackView shows `page` and has finished moving to it.
-bool settledOn(TestApp& app, PageState* page)
-{
-    QQuickItem* stack = app.stackView();
-    QQuickItem* view = app.topView();
-    return stack && view && !stack->property("busy").toBool() &&
-           view->property("page").value<PageState*>() == page;
-}
-
 void click(QQuickWindow* window, QQuickItem* item)
 {
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -54,13 +45,13 @@ private slots:
         user.answer = false;
         bool dialogShown = false;
         user.whileDialogOpen = [&] {
-            QTest::qWait(300);
-            dialogShown = !saveGalleryShot(app.window(), "confirm_dialog", language).isEmpty();
+            dialogShown = waitFor([&] { return app.dialogShown(); }) &&
+                          !saveGalleryShot(app.window(), "confirm_dialog", language).isEmpty();
         };
         QQuickWindow* window = app.showWindow();
         QVERIFY(window);
         auto* page = pushClearingScreen(app, {listed(dir / "a.mp3")}, {}, {}, {});
-        QVERIFY(waitFor([&] { return settledOn(app, page); }));
+        QVERIFY(waitFor([&] { return app.settledOn(page); }));
         QVERIFY(!saveGalleryShot(window, "third_page_clear", language).isEmpty());
 
         // The green CLEAR of the layout starts a run: its dialog is answered "No", which leaves
@@ -70,20 +61,24 @@ private slots:
         click(window, clearButton);
         QVERIFY(waitFor([&] { return !user.toasts.isEmpty(); }));
         QVERIFY(dialogShown);
-        QTest::qWait(300);
+        QQuickItem* toast = findItem(window->contentItem(), QStringLiteral("toast"));
+        QVERIFY(toast);
+        QVERIFY(waitFor([&] { return toast->isVisible() && app.noDialogShown(); }));
         QVERIFY(!saveGalleryShot(window, "toast", language).isEmpty());
-        QTest::qWait(2200); // let the toast go
+        QVERIFY(waitFor([&] { return !toast->isVisible(); }));
 
         // The overlay a confirmed run shows while the files are deleted.
         app.prompts().showBusy(QStringLiteral("Deleting..."));
-        QTest::qWait(300);
+        QQuickItem* overlay = findItem(window->contentItem(), QStringLiteral("busyOverlay"));
+        QVERIFY(overlay);
+        QVERIFY(waitFor([&] { return overlay->isVisible(); }));
         QVERIFY(!saveGalleryShot(window, "busy_overlay", language).isEmpty());
         app.prompts().hideBusy();
 
         // The faint Back closes this screen.
         QQuickItem* backButton = findItem(app.topView(), QStringLiteral("backButton"));
         QVERIFY(backButton);
-        QTest::qWait(100);
+        QVERIFY(waitFor([&] { return !overlay->isVisible() && app.settledOn(page); }));
         click(window, backButton);
         QVERIFY(waitFor([&] { return app.navigator().depth() == 1; }));
         QVERIFY(entryExists(dir / "a.mp3"));

@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(big.greyTab(), 0);
         for (DashboardState* page :
              {static_cast<DashboardState*>(&cleaning), static_cast<DashboardState*>(&big)}) {
-            QCOMPARE(page->clearColor(), QColor(0xBB, 0xC7, 0xCE));
+            QVERIFY(!page->clearRuns()); // the grey-blue, inert CLEAR
             QVERIFY(page->boxedBack());
         }
     }

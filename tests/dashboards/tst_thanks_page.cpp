@@ -126,10 +126,37 @@ private slots:
         QQuickWindow* window = app.showWindow({420, 500});
         QVERIFY(window);
         app.navigator().push(std::make_unique<ThanksPageState>(app.context(), 1.5));
-        QVERIFY(waitFor([&] { return findItem(window->contentItem(), "thanksBody") != nullptr; }));
+        QVERIFY(waitFor([&] { return app.settledOn(app.navigator().top()); }));
         QQuickItem* body = findItem(window->contentItem(), "thanksBody");
-        QVERIFY(body->property("contentHeight").toDouble() > body->height());
+        QTRY_VERIFY(body->property("contentHeight").toDouble() > body->height());
         QVERIFY(body->property("interactive").toBool());
+    }
+
+    // The 400 by 400 animation stays square and shrinks only on a page narrower than itself.
+    void animationBoxFitsThePage_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<double>("side");
+        QTest::newRow("420") << 420 << 400.0;
+        QTest::newRow("400") << 400 << 400.0;
+        QTest::newRow("360") << 360 << 360.0;
+        QTest::newRow("320") << 320 << 320.0;
+    }
+    void animationBoxFitsThePage()
+    {
+        QFETCH(int, width);
+        QFETCH(double, side);
+        TestApp app({.pushHomePage = false});
+        QQuickWindow* window = app.showWindow({width, 860});
+        QVERIFY(window);
+        app.navigator().push(std::make_unique<ThanksPageState>(app.context(), 1.5));
+        QVERIFY(waitFor([&] { return app.settledOn(app.navigator().top()); }));
+        QQuickItem* box = findItem(app.topView(), "animationBox");
+        QVERIFY(box);
+        QCOMPARE(box->width(), side);
+        QCOMPARE(box->height(), side);
+        const QRectF area = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+        QCOMPARE(area.center().x(), width / 2.0);
     }
 };
 

@@ -161,6 +161,37 @@ private slots:
         QCOMPARE(finished.count(), 1);
     }
 
+    // The CLEAR label keeps the catalogue texts whole, spaces included (the Arabic
+    // `doc_selected` ends with one).
+    void clearButtonLines_data()
+    {
+        QTest::addColumn<bool>("twoLines");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("clear");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("one line") << false << 3 << "CLEAR"
+                                  << "documents selected"
+                                  << QStringList{"CLEAR (3) documents selected"};
+        QTest::newRow("two lines")
+            << true << 3 << "CLEAR"
+            << "documents selected" << QStringList{"CLEAR", "3 documents selected"};
+        QTest::newRow("none ticked") << false << 0 << "Temizle"
+                                     << "dosya seçildi" << QStringList{"Temizle (0) dosya seçildi"};
+        QTest::newRow("Arabic, two lines")
+            << true << 1234 << QString::fromUtf8("حذف") << QString::fromUtf8("المستندات المختارة ")
+            << QStringList{QString::fromUtf8("حذف"), QString::fromUtf8("1234 المستندات المختارة ")};
+    }
+    void clearButtonLines()
+    {
+        QFETCH(bool, twoLines);
+        QFETCH(int, count);
+        QFETCH(QString, clear);
+        QFETCH(QString, selected);
+        QFETCH(QStringList, lines);
+        QCOMPARE(vandrel::clearButtonLines(twoLines, count, clear, selected), lines);
+    }
+
     void clearWithNothingTickedDoesNothing()
     {
         FixtureTree tree;

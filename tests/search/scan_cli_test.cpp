@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -90,6 +93,45 @@ TEST(ScanCli, BadArgumentsGiveOneUsageLineAndStatusTwo)
         EXPECT_TRUE(run.out.empty());
         EXPECT_EQ(run.err.rfind("usage: vandrel-scan ", 0), 0u) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+    }
+}
+
+// Lines of `text` that start with `prefix`.
+std::vector<std::string> linesStartingWith(const std::string& text, const std::string& prefix)
+{
+    std::vector<std::string> found;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(prefix, 0) == 0) {
+            found.push_back(line);
+        }
+    }
+    return found;
+}
+
+TEST(ScanCli, HelpGoesToStandardOutputWithOneLinePerCategory)
+{
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--help"}, {"-0", "--help"}, {"--help", "photos", "/nonexistent"}}) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const auto run = scan(args);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out.rfind("usage: vandrel-scan ", 0), 0u) << run.out;
+
+        std::set<std::string> descriptions;
+        for (int i = 0; i <= static_cast<int>(Category::BigArchives); ++i) {
+            const auto& rule = ruleFor(static_cast<Category>(i));
+            const auto lines = linesStartingWith(run.out, "  " + std::string(rule.name) + " ");
+            ASSERT_EQ(lines.size(), 1u) << rule.name << " in\n" << run.out;
+            for (std::size_t e = 0; e < rule.extensionCount; ++e) {
+                EXPECT_NE(lines[0].find(rule.extensions[e]), std::string::npos) << lines[0];
+            }
+            // What follows the name tells the categories apart (videos from big videos).
+            descriptions.insert(
+                lines[0].substr(lines[0].find_first_not_of(' ', rule.name.size() + 2)));
+        }
+        EXPECT_EQ(descriptions.size(), static_cast<std::size_t>(Category::BigArchives) + 1);
     }
 }
 

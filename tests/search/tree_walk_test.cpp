@@ -36,6 +36,15 @@ std::vector<std::string> pathsOf(const SearchResult& result)
     return paths;
 }
 
+// A stem and a number ("p3"), built by appending, since prepending a literal to a temporary string
+// trips a false -Wrestrict in GCC 12 at -O3.
+std::string numbered(std::string_view stem, int number)
+{
+    std::string name(stem);
+    name += std::to_string(number);
+    return name;
+}
+
 std::vector<std::string> sorted(std::vector<std::string> paths)
 {
     std::sort(paths.begin(), paths.end());
@@ -196,9 +205,10 @@ void cutChain(const fs::path& root, int depth)
     }
     const int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     for (int i = 0; (i + 1) * piece < depth; ++i) {
-        const std::string from =
-            (i == 0 ? std::string("chain") : "p" + std::to_string(i)) + "/" + steps;
-        ::renameat(fd, from.c_str(), fd, ("p" + std::to_string(i + 1)).c_str());
+        std::string from = i == 0 ? std::string("chain") : numbered("p", i);
+        from += '/';
+        from += steps;
+        ::renameat(fd, from.c_str(), fd, numbered("p", i + 1).c_str());
     }
     ::close(fd);
 }
@@ -298,18 +308,17 @@ TEST_P(TreeWalk, SurvivesEntriesVanishingDuringTheWalk)
 {
     TempTree tree;
     for (int i = 0; i < 50; ++i) {
-        tree.file("r/keep/k" + std::to_string(i) + ".zip", kOld);
+        tree.file(numbered("r/keep/k", i) + ".zip", kOld);
     }
     std::atomic<bool> stop{false};
     std::thread churn([&] {
         for (int round = 0; !stop; ++round) {
-            const auto folder = tree / ("r/churn" + std::to_string(round % 4));
+            const auto folder = tree / numbered("r/churn", round % 4);
             std::error_code error;
             fs::create_directories(folder / "sub", error);
             for (int i = 0; i < 20; ++i) {
-                std::ofstream(folder / ("f" + std::to_string(i) + ".zip")).put('x');
-                fs::create_symlink(folder / "sub", folder / ("l" + std::to_string(i) + ".zip"),
-                                   error);
+                std::ofstream(folder / (numbered("f", i) + ".zip")).put('x');
+                fs::create_symlink(folder / "sub", folder / (numbered("l", i) + ".zip"), error);
             }
             fs::remove_all(folder, error);
         }

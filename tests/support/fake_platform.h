@@ -49,6 +49,12 @@ public:
     QList<QUrl> opened;
 };
 
+class FakeTaskSwitcher final : public TaskSwitcher {
+public:
+    void moveTaskToBack() override { ++moves; }
+    int moves = 0;
+};
+
 class MemoryPreferenceStore final : public PreferenceStore {
 public:
     std::optional<QString> read(const QString& key) override

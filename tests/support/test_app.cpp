@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
 
 #include <algorithm>
 
@@ -102,6 +103,45 @@ QQuickItem* TestApp::topView() const
 {
     QQuickItem* stack = stackView();
     return stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
+}
+
+bool TestApp::settledOn(const PageState* page) const
+{
+    QQuickItem* stack = stackView();
+    QQuickItem* view = topView();
+    return stack && view && !stack->property("busy").toBool() &&
+           view->property("page").value<PageState*>() == page;
+}
+
+namespace {
+
+QList<QObject*> popupsOf(QQuickWindow* window)
+{
+    QList<QObject*> popups;
+    if (!window)
+        return popups;
+    // Dialogs hang below the prompt layer in the object tree and below the overlay on screen.
+    QList<QObject*> objects = window->findChildren<QObject*>();
+    objects += window->contentItem()->findChildren<QObject*>();
+    for (QObject* object : objects)
+        if (object->inherits("QQuickPopup") && object->property("visible").toBool() &&
+            !popups.contains(object))
+            popups.append(object);
+    return popups;
+}
+
+} // namespace
+
+bool TestApp::dialogShown() const
+{
+    const QList<QObject*> popups = popupsOf(m_window);
+    return std::any_of(popups.begin(), popups.end(),
+                       [](QObject* popup) { return popup->property("opened").toBool(); });
+}
+
+bool TestApp::noDialogShown() const
+{
+    return m_window && popupsOf(m_window).isEmpty();
 }
 
 int TestApp::lastDialog() const

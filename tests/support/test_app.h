@@ -48,6 +48,13 @@ public:
     QQuickItem* stackView() const;
     QQuickItem* topView() const;
 
+    // Whether the StackView shows `page` on top and has finished moving to it.
+    bool settledOn(const PageState* page) const;
+    // Whether a dialog is on screen with its opening transition done.
+    bool dialogShown() const;
+    // Whether no dialog is on screen any more (closing transitions done).
+    bool noDialogShown() const;
+
     // Id of the newest open dialog, or -1.
     int lastDialog() const;
 

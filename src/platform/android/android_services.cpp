@@ -115,4 +115,10 @@ QCoro::Task<bool> AndroidUrlLauncher::open(const QUrl& url)
     co_return QDesktopServices::openUrl(url);
 }
 
+void AndroidTaskSwitcher::moveTaskToBack()
+{
+    const QJniObject activity = QNativeInterface::QAndroidApplication::context();
+    activity.callMethod<jboolean>("moveTaskToBack", "(Z)Z", jboolean(true));
+}
+
 } // namespace vandrel

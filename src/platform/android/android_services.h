@@ -22,6 +22,12 @@ public:
     QCoro::Task<PermissionStatus> request(Permission permission) override;
 };
 
+// Activity.moveTaskToBack: the app keeps its pages and comes back to them when reopened.
+class AndroidTaskSwitcher final : public TaskSwitcher {
+public:
+    void moveTaskToBack() override;
+};
+
 class AndroidUrlLauncher final : public UrlLauncher {
 public:
     QCoro::Task<bool> canOpen(const QUrl& url) override;

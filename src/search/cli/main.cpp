@@ -17,6 +17,52 @@ constexpr const char* kUsage =
     "[--stats] "
     "CATEGORY ROOT [ROOT...]\n";
 
+constexpr const char* kHelpOptions =
+    "Lists the files of one category found under the roots, one path a line.\n"
+    "\n"
+    "  --now UNIX_SECONDS  judge ages against this time instead of the clock\n"
+    "  -0                  end each path with a NUL byte instead of a newline\n"
+    "  --stats             print walk figures on standard error\n"
+    "  --help              print this help\n"
+    "\n"
+    "Categories:\n";
+
+const char* testDescription(vandrel::StatusTest test)
+{
+    using vandrel::StatusTest;
+    switch (test) {
+    case StatusTest::MinAge:
+        return "unchanged for at least 180 days";
+    case StatusTest::NotInFuture:
+        return "of any age";
+    case StatusTest::MinSize:
+        return "of at least 200 MB";
+    case StatusTest::SizeMbAbove:
+    case StatusTest::LengthAbove:
+        return "larger than 200 MB";
+    }
+    return "";
+}
+
+// One line per category, read from the search's own rules so the help cannot drift from them.
+void printHelp()
+{
+    std::fputs(kUsage, stdout);
+    std::fputs(kHelpOptions, stdout);
+    for (int i = 0; i <= static_cast<int>(vandrel::Category::BigArchives); ++i) {
+        const auto& rule = vandrel::ruleFor(static_cast<vandrel::Category>(i));
+        std::string extensions;
+        for (std::size_t e = 0; e < rule.extensionCount; ++e) {
+            extensions += e == 0 ? "" : (e + 1 == rule.extensionCount ? " or " : ", ");
+            extensions += rule.extensions[e].starts_with('.') ? "" : ".";
+            extensions += rule.extensions[e];
+        }
+        const bool anyCase = rule.extensionRule == vandrel::ExtensionRule::LowerPathSuffix;
+        std::printf("  %-14s %s files%s %s\n", std::string(rule.name).c_str(), extensions.c_str(),
+                    anyCase ? " (any case)" : "", testDescription(rule.test));
+    }
+}
+
 struct Options {
     std::optional<std::int64_t> nowSeconds;
     bool nulTerminated = false;
@@ -35,6 +81,17 @@ std::optional<std::int64_t> parseInteger(std::string_view text)
         return std::nullopt;
     }
     return value;
+}
+
+// --help among the options, before the category.
+bool asksForHelp(int argc, char** argv)
+{
+    for (int i = 1; i < argc && argv[i][0] == '-'; ++i) {
+        if (std::string_view(argv[i]) == "--help") {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::optional<Options> parse(int argc, char** argv)
@@ -104,6 +161,10 @@ std::string bytesOf(const std::filesystem::path& path)
 
 int main(int argc, char** argv)
 {
+    if (asksForHelp(argc, argv)) {
+        printHelp();
+        return 0;
+    }
     const auto options = parse(argc, argv);
     if (!options) {
         std::fputs(kUsage, stderr);

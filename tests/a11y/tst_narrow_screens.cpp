@@ -1,0 +1,130 @@
+#include "a11y_support.h"
+#include "test_app.h"
+
+#include "fixed_search_service.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace vandrel;
+using namespace vandrel::testing;
+
+namespace {
+
+// Every visible text under `root`, depth first.
+void collectTexts(QQuickItem* root, QList<QQuickItem*>& texts)
+{
+    if (!root || !root->isVisible())
+        return;
+    if (root->inherits("QQuickText") && !root->property("text").toString().isEmpty())
+        texts.append(root);
+    for (QQuickItem* child : root->childItems())
+        collectTexts(child, texts);
+}
+
+// Every visible control that a finger presses (buttons and the language picker).
+void collectButtons(QQuickItem* root, QList<QQuickItem*>& buttons)
+{
+    if (!root || !root->isVisible())
+        return;
+    if (root->inherits("QQuickAbstractButton") || root->inherits("QQuickComboBox"))
+        buttons.append(root);
+    for (QQuickItem* child : root->childItems())
+        collectButtons(child, buttons);
+}
+
+QRectF sceneRect(QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// Whether `inner` lies across `outer`'s width, give or take half a pixel of rounding. (Across
+// only: a scrolling body may hold a button below the window's edge.)
+bool within(const QRectF& inner, const QRectF& outer)
+{
+    return inner.left() >= outer.left() - 0.5 && inner.right() <= outer.right() + 0.5;
+}
+
+QString describe(QQuickItem* item)
+{
+    return QStringLiteral("%1 \"%2\"").arg(item->objectName(), item->property("text").toString());
+}
+
+} // namespace
+
+// At phone widths, in every language, each text of each screen is whole: nothing elided, no
+// line drawn wider than its item, and no button or button label beyond its bounds.
+class NarrowScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textsFit_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("width");
+        for (const char* screen :
+             {"home", "scan", "dashboard", "bigfiles", "list", "audio list", "clearing", "thanks"})
+            for (const char* language : {"en", "tr", "fr", "pt", "ro", "ar"})
+                for (int width : {360, 420})
+                    QTest::addRow("%s, %s, %d", screen, language, width)
+                        << screen << language << width;
+    }
+
+    void textsFit()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, language);
+        QFETCH(int, width);
+        TestApp app({.pushHomePage = false});
+        FixedFileSearchService search({}, std::chrono::system_clock::now());
+        app.context().search = &search;
+        app.localization().changeLanguage(language);
+        pushScreen(app, screen);
+        PageState* page = app.navigator().top();
+        QQuickWindow* window = app.showWindow({width, 860});
+        QVERIFY(window);
+        // The list screens show their layout once their (empty) search has ended.
+        QVERIFY(waitFor([&] {
+            QQuickItem* view = app.topView();
+            return view && view->property("page").value<PageState*>() == page &&
+                   !page->property("isLoading").toBool();
+        }));
+        QQuickItem* view = app.topView();
+        if (width == 360)
+            QVERIFY(
+                !saveGalleryShot(window, "narrow_" + QString(screen).replace(' ', '_'), language)
+                     .isEmpty());
+
+        const QRectF windowRect(0, 0, width, window->height());
+        QList<QQuickItem*> buttons;
+        collectButtons(view, buttons);
+        QVERIFY(!buttons.isEmpty());
+        for (QQuickItem* button : buttons) {
+            const QRectF buttonRect = sceneRect(button);
+            QVERIFY2(within(buttonRect, windowRect), qPrintable(describe(button)));
+            QList<QQuickItem*> labels;
+            collectTexts(button, labels);
+            for (QQuickItem* label : labels) {
+                const qreal painted = label->property("paintedWidth").toReal();
+                const QRectF labelRect = sceneRect(label);
+                const qreal left = labelRect.center().x() - painted / 2;
+                QVERIFY2(
+                    within(QRectF(left, labelRect.y(), painted, labelRect.height()), buttonRect),
+                    qPrintable(describe(label) + " cut in " + describe(button)));
+            }
+        }
+
+        QList<QQuickItem*> texts;
+        collectTexts(view, texts);
+        for (QQuickItem* text : texts) {
+            QVERIFY2(!text->property("truncated").toBool(), qPrintable(describe(text)));
+            QVERIFY2(text->property("paintedWidth").toReal() <= text->width() + 0.5,
+                     qPrintable(describe(text)));
+        }
+    }
+};
+
+QTEST_MAIN(NarrowScreensTest)
+#include "tst_narrow_screens.moc"
