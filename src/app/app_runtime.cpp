@@ -1,6 +1,7 @@
 #include "app/app_runtime.h"
 
 #include "app/file_search_service.h"
+#include "frame/text_font.h"
 #include "screens/photo_thumbnails.h"
 
 #include "screens/home_page.h"
@@ -16,6 +17,7 @@ AppRuntime::AppRuntime(PlatformServices& platform)
       m_search(std::make_unique<NativeFileSearchService>(platform.os))
 {
     m_context.search = m_search.get();
+    useBundledTextFont();
 }
 
 AppRuntime::~AppRuntime()
