@@ -49,5 +49,7 @@ if(VANDREL_MAKENSIS)
     set(CPACK_NSIS_PACKAGE_NAME Vandrel)
     set(CPACK_NSIS_INSTALLED_ICON_NAME ${bin}/vandrel.exe)
     set(CPACK_NSIS_MUI_FINISHPAGE_RUN vandrel.exe)
+    # A 64-bit installer for the 64-bit app; it also runs where only 64-bit Wine is installed.
+    set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 endif()
 include(CPack)
