@@ -1,5 +1,9 @@
 # Installs Vandrel like a desktop app (binary, .desktop entry, icon, AppStream metadata) and
 # packs it as a .deb: `cmake --build build-release --target package`.
+if(WIN32)
+    include(VandrelWindowsPackaging)
+    return()
+endif()
 include(GNUInstallDirs)
 
 set(linux_dir ${PROJECT_SOURCE_DIR}/packaging/linux)

@@ -2,6 +2,7 @@
 
 #include "app/file_search_service.h"
 #include "app/screen_map.h"
+#include "frame/text_font.h"
 #include "screens/photo_thumbnails.h"
 
 #include <QQuickWindow>
@@ -14,6 +15,7 @@ AppRuntime::AppRuntime(PlatformServices& platform)
       m_search(std::make_unique<NativeFileSearchService>(platform.os))
 {
     m_context.search = m_search.get();
+    useBundledTextFont();
 }
 
 AppRuntime::~AppRuntime()

@@ -1,6 +1,7 @@
 #include "screens/photo_thumbnails.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QMutex>

@@ -12,7 +12,9 @@
 #include "app/page_state.h"
 
 #include <chrono>
+#ifndef _WIN32
 #include <utime.h>
+#endif
 
 namespace vandrel::testing {
 
@@ -59,9 +61,17 @@ QString FixtureTree::write(const QString& relative, const QByteArray& bytes, int
 void FixtureTree::age(const QString& relative, int ageDays)
 {
     const auto when = std::chrono::system_clock::now() - std::chrono::hours(24) * ageDays;
+    const QString path = QDir(m_dir.path()).filePath(relative);
+#ifdef _WIN32
+    // Windows' utime() takes the path in the ANSI code page: names in other scripts would fail.
+    std::error_code error;
+    std::filesystem::last_write_time(nativePath(path), std::chrono::file_clock::from_sys(when),
+                                     error);
+#else
     const auto seconds = std::chrono::system_clock::to_time_t(when);
     const utimbuf times{seconds, seconds};
-    ::utime(QFile::encodeName(QDir(m_dir.path()).filePath(relative)).constData(), &times);
+    ::utime(QFile::encodeName(path).constData(), &times);
+#endif
 }
 
 QByteArray jpegBytes(QSize size, const QColor& colour)

@@ -10,12 +10,26 @@
 #include <QTest>
 #include <QtConcurrent/QtConcurrentRun>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 using namespace vandrel;
 using namespace vandrel::testing;
 
 namespace {
+
+// A FIFO named like a photo: opening it for reading would block. Windows has no FIFOs; an empty
+// file is the nearest thing that is not a picture.
+bool makeFifo(const QString& path)
+{
+#ifdef _WIN32
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+#else
+    return ::mkfifo(path.toLocal8Bit().constData(), 0600) == 0;
+#endif
+}
 
 // Decodes on a worker so a decode that blocks fails the test instead of hanging it.
 std::optional<QImage> decodeWithin(const QString& path, QSize box, int ms = 3000)
@@ -114,7 +128,7 @@ private slots:
         const QString truncated = tree.write("cut.jpg", jpegBytes({300, 200}, Qt::red).left(200));
         const QString empty = tree.write("empty.jpg", {});
         const QString fifo = tree.root() + "/pic.jpg";
-        QCOMPARE(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+        QVERIFY(makeFifo(fifo));
         const QString folder = tree.root() + "/album.jpg";
         QVERIFY(QDir().mkpath(folder));
         // A huge canvas in a small file: refused by the allocation limit, not decoded.
@@ -144,7 +158,7 @@ private slots:
         tree.write("Pictures/good.jpg", jpegBytes({640, 480}, Qt::darkGreen));
         tree.write("Pictures/corrupt.jpg", QByteArray(3000, '\x11'));
         const QString fifo = tree.root() + "/Pictures/pic.jpg";
-        QCOMPARE(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+        QVERIFY(makeFifo(fifo));
         tree.age("Pictures/pic.jpg", 200);
         FixedFileSearchService search({tree.native() / "Pictures"},
                                       std::chrono::system_clock::now());
