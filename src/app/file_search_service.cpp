@@ -61,7 +61,8 @@ std::chrono::system_clock::time_point NativeFileSearchService::now() const
 std::filesystem::path nativePath(const QString& text)
 {
 #ifdef Q_OS_WIN
-    return std::filesystem::path(text.toStdWString());
+    // Qt hands out paths with forward slashes; native ones keep shown paths in one style.
+    return std::filesystem::path(QDir::toNativeSeparators(text).toStdWString());
 #else
     return std::filesystem::path(QFile::encodeName(text).toStdString());
 #endif

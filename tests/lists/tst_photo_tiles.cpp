@@ -4,6 +4,7 @@
 #include "screens/list_screen.h"
 #include "screens/photo_thumbnails.h"
 
+#include <QDir>
 #include <QImage>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -174,25 +175,32 @@ private slots:
             return findItem(viewOf(app.window(), app.navigator().top()), "tile2") != nullptr;
         }));
 
+        // Shown paths use the platform's separators throughout (backslashes on Windows).
+        const auto indexOf = [&](const QString& name) {
+            return int(screen->filePaths().indexOf(
+                QDir::toNativeSeparators(tree.root() + "/Pictures/" + name)));
+        };
+        for (const char* name : {"good.jpg", "corrupt.jpg", "pic.jpg"})
+            QVERIFY2(indexOf(name) >= 0, qPrintable(screen->filePaths().join(", ")));
         const auto photoOf = [&](const QString& name) -> QQuickItem* {
-            const int index = int(screen->filePaths().indexOf(tree.root() + "/Pictures/" + name));
             return findItem(findItem(viewOf(app.window(), app.navigator().top()),
-                                     "tile" + QString::number(index)),
+                                     "tile" + QString::number(indexOf(name))),
                             "photo");
         };
-        const auto status = [](QQuickItem* image) { return image->property("status").toInt(); };
         enum { Ready = 1, Loading = 2, Error = 3 };
+        const auto status = [&](const QString& name) {
+            QQuickItem* image = photoOf(name);
+            return image ? image->property("status").toInt() : int(Loading);
+        };
         QVERIFY(waitFor([&] {
-            return status(photoOf("good.jpg")) == Ready && status(photoOf("pic.jpg")) != Loading &&
-                   status(photoOf("corrupt.jpg")) != Loading;
+            return status("good.jpg") == Ready && status("pic.jpg") != Loading &&
+                   status("corrupt.jpg") != Loading;
         }));
         QVERIFY(photoOf("good.jpg")->property("implicitWidth").toReal() > 0);
         QCOMPARE(photoOf("pic.jpg")->property("implicitWidth").toReal(), 0.0);
         QCOMPARE(photoOf("corrupt.jpg")->property("implicitWidth").toReal(), 0.0);
         // Photos: the caption is the file name alone.
-        QCOMPARE(
-            screen->caption(int(screen->filePaths().indexOf(tree.root() + "/Pictures/pic.jpg"))),
-            QStringLiteral("pic.jpg"));
+        QCOMPARE(screen->caption(indexOf("pic.jpg")), QStringLiteral("pic.jpg"));
         screen->toggleSelection(0);
         QCOMPARE(screen->selectedCount(), 1);
     }
