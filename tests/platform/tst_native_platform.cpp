@@ -155,7 +155,7 @@ private slots:
             return app.navigator().topAs<ScanPageState>() != nullptr;
         }));
         shoot(window, QStringLiteral("scan"));
-        app.navigator().topAs<ScanPageState>()->onButtonPressed();
+        app.navigator().topAs<ScanPageState>()->startScan();
         QVERIFY(waitFor([&] { return qobject_cast<DashboardState*>(app.navigator().top()); }));
         auto* dashboard = qobject_cast<DashboardState*>(app.navigator().top());
         shoot(window, QStringLiteral("dashboard"));
