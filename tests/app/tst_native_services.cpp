@@ -30,6 +30,9 @@ private slots:
     // user turned off) would search the whole profile: it is left out, the others stay.
     void standardFolderThatIsHomeIsLeftOut()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no user-dirs file: its standard folders come from the system");
+#endif
         QFile dirs(m_config.filePath(QStringLiteral("user-dirs.dirs")));
         QVERIFY(dirs.open(QIODevice::WriteOnly));
         dirs.write("XDG_PICTURES_DIR=\"$HOME/\"\n"
