@@ -33,8 +33,8 @@ struct DashboardLook {
     enum class BackStyle { Boxed, Faint };
     static constexpr int noTab = -1;
 
-    int boldTab = 0; // the tab drawn black and bold (noTab: none)
-    int greyTab = 1; // the tab drawn black at 45% opacity (noTab: none)
+    int boldTab = 0;        // the tab drawn black and bold (noTab: none)
+    int greyTab = 1;        // the tab drawn black at 45% opacity (noTab: none)
     bool clearRuns = false; // CLEAR starts a deletion: green; otherwise the inert grey-blue
     BackStyle backStyle = BackStyle::Boxed;
 };
