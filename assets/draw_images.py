@@ -448,12 +448,20 @@ def draw_logo2():
     save_png(c.result().convert("RGB"), "logo2.png")
 
 
+# Every size Windows asks an icon for: Explorer's views, the taskbar, the Start menu.
+WINDOWS_ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+
+
 def draw_icon():
     n = 256
     c = Canvas(n, n, ss=4)
     c.rect(8, 8, 248, 248, PALE_GREEN, radius=56)
     recycle_leaf_mark(c, 128, 128, 100)
     save_png(c.result(), "vandrel_icon.png")
+    # Each size of the Windows icon is scaled from the supersampled drawing, in full colour.
+    frames = [c.img.resize((s, s), Image.LANCZOS) for s in WINDOWS_ICON_SIZES]
+    frames[-1].save(os.path.join(OUT, "vandrel.ico"), sizes=[f.size for f in frames],
+                    append_images=frames[:-1])
 
 
 # ---------------------------------------------------------------- partners strip
