@@ -34,8 +34,9 @@ endif()
 install(TARGETS vandrel-scan RUNTIME DESTINATION ${bin})
 install(FILES ${PROJECT_SOURCE_DIR}/assets/fonts/DejaVu-LICENSE.txt DESTINATION licences)
 
-set(CPACK_PACKAGE_NAME Vandrel)
-set(CPACK_PACKAGE_VENDOR "Tarnwick")
+set(CPACK_PACKAGE_NAME ${VANDREL_PRODUCT})
+set(CPACK_PACKAGE_VENDOR ${VANDREL_PUBLISHER})
+set(CPACK_PACKAGE_VERSION ${VANDREL_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Find and delete unneeded files")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Vandrel)
 set(CPACK_PACKAGE_EXECUTABLES vandrel Vandrel)
@@ -47,9 +48,23 @@ if(VANDREL_MAKENSIS)
     set(CPACK_NSIS_EXECUTABLE ${VANDREL_MAKENSIS})
     set(CPACK_NSIS_DISPLAY_NAME Vandrel)
     set(CPACK_NSIS_PACKAGE_NAME Vandrel)
+    # Apps & features shows the app's own icon; the installer and the uninstaller wear it too.
+    # The Start menu gets "Vandrel" (CPACK_PACKAGE_EXECUTABLES) and "Uninstall".
     set(CPACK_NSIS_INSTALLED_ICON_NAME ${bin}/vandrel.exe)
+    set(CPACK_NSIS_MUI_ICON ${VANDREL_WINDOWS_ICON})
+    set(CPACK_NSIS_MUI_UNIICON ${VANDREL_WINDOWS_ICON})
     set(CPACK_NSIS_MUI_FINISHPAGE_RUN vandrel.exe)
-    # A 64-bit installer for the 64-bit app; it also runs where only 64-bit Wine is installed.
-    set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+    # A 64-bit installer for the 64-bit app; it also runs where only 64-bit Wine is installed. Its
+    # file properties name the product, version and publisher like the app's.
+    string(JOIN "\n" CPACK_NSIS_DEFINES
+        "Target amd64-unicode"
+        "VIProductVersion ${VANDREL_VERSION}.0"
+        "VIFileVersion ${VANDREL_VERSION}.0"
+        "VIAddVersionKey ProductName \"${VANDREL_PRODUCT}\""
+        "VIAddVersionKey ProductVersion \"${VANDREL_VERSION}\""
+        "VIAddVersionKey CompanyName \"${VANDREL_PUBLISHER}\""
+        "VIAddVersionKey FileDescription \"${VANDREL_PRODUCT} installer\""
+        "VIAddVersionKey FileVersion \"${VANDREL_VERSION}\""
+        "VIAddVersionKey LegalCopyright \"${VANDREL_PUBLISHER}\"")
 endif()
 include(CPack)
