@@ -55,16 +55,17 @@ if(VANDREL_MAKENSIS)
     set(CPACK_NSIS_MUI_UNIICON ${VANDREL_WINDOWS_ICON})
     set(CPACK_NSIS_MUI_FINISHPAGE_RUN vandrel.exe)
     # A 64-bit installer for the 64-bit app; it also runs where only 64-bit Wine is installed. Its
-    # file properties name the product, version and publisher like the app's.
+    # file properties name the product, version and publisher like the app's (NSIS takes single
+    # quotes too; CPack's configuration would mangle double ones).
     string(JOIN "\n" CPACK_NSIS_DEFINES
         "Target amd64-unicode"
         "VIProductVersion ${VANDREL_VERSION}.0"
         "VIFileVersion ${VANDREL_VERSION}.0"
-        "VIAddVersionKey ProductName \"${VANDREL_PRODUCT}\""
-        "VIAddVersionKey ProductVersion \"${VANDREL_VERSION}\""
-        "VIAddVersionKey CompanyName \"${VANDREL_PUBLISHER}\""
-        "VIAddVersionKey FileDescription \"${VANDREL_PRODUCT} installer\""
-        "VIAddVersionKey FileVersion \"${VANDREL_VERSION}\""
-        "VIAddVersionKey LegalCopyright \"${VANDREL_PUBLISHER}\"")
+        "VIAddVersionKey ProductName '${VANDREL_PRODUCT}'"
+        "VIAddVersionKey ProductVersion '${VANDREL_VERSION}'"
+        "VIAddVersionKey CompanyName '${VANDREL_PUBLISHER}'"
+        "VIAddVersionKey FileDescription '${VANDREL_PRODUCT} installer'"
+        "VIAddVersionKey FileVersion '${VANDREL_VERSION}'"
+        "VIAddVersionKey LegalCopyright '${VANDREL_PUBLISHER}'")
 endif()
 include(CPack)
