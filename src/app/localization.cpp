@@ -80,7 +80,8 @@ bool Localization::install(const QString& language)
         translator = CodegenLoader{}.load(language);
         ++m_loads;
     } catch (const std::exception& error) {
-        qCWarning(lcLocalization) << "no catalogue for" << language << error.what();
+        qCWarning(lcLocalization, "no catalogue for %s: %s", qUtf8Printable(language),
+                  error.what());
     }
     if (m_translator)
         QCoreApplication::removeTranslator(const_cast<QTranslator*>(m_translator.get()));

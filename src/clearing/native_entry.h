@@ -66,7 +66,9 @@ public:
 private:
     const OpenFolder& folder_;
     std::filesystem::path name_;
-    std::intptr_t handle_;
+#ifdef _WIN32
+    std::intptr_t handle_; // the entry opened for deletion; POSIX removes by name
+#endif
     EntryLookup lookup_;
 };
 

@@ -92,7 +92,7 @@ std::optional<FolderIdentity> OpenFolder::identity(std::error_code& error) const
 }
 
 OpenEntry::OpenEntry(const OpenFolder& folder, const std::filesystem::path& name)
-    : folder_(folder), name_(name), handle_(-1)
+    : folder_(folder), name_(name)
 {
     lookup_.status =
         detail::statusAt(static_cast<int>(folder.handle_), name.c_str(), false, lookup_.error);

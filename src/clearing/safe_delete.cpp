@@ -2,7 +2,9 @@
 
 #include "clearing/native_entry.h"
 
+#include <map>
 #include <optional>
+#include <tuple>
 
 namespace vandrel {
 
@@ -19,15 +21,25 @@ RemoveResult missingOrFailed(const std::error_code& error)
                                     : outcome(RemoveOutcome::Failed, error);
 }
 
+// Whether the entry is the listed one. Where the identity holds the status change time, removing
+// another name of the file moves it: `anotherNameJustRemoved` says this run has just done so.
+bool isListed(FileIdentity now, const FileIdentity& listed, bool anotherNameJustRemoved)
+{
+    if (anotherNameJustRemoved) {
+        now.changedNs = listed.changedNs;
+    }
+    return now == listed;
+}
+
 // Why the entry just looked at must be left alone, or std::nullopt when it is the listed file
 // or link and may be removed.
 std::optional<RemoveResult> reasonToKeep(const native::EntryLookup& lookup,
-                                         const FileIdentity& listed)
+                                         const FileIdentity& listed, bool anotherNameJustRemoved)
 {
     if (!lookup.status) {
         return missingOrFailed(lookup.error);
     }
-    if (lookup.status->identity != listed) {
+    if (!isListed(lookup.status->identity, listed, anotherNameJustRemoved)) {
         return outcome(RemoveOutcome::Changed);
     }
     const native::EntryKind kind = lookup.status->kind;
@@ -44,15 +56,7 @@ bool namesAnEntryOfItsParent(const std::filesystem::path& path)
     return !leaf.empty() && leaf != "." && leaf != "..";
 }
 
-} // namespace
-
-bool RemoveResult::succeeded() const
-{
-    return outcome == RemoveOutcome::Removed || outcome == RemoveOutcome::Absent ||
-           outcome == RemoveOutcome::NotAFile;
-}
-
-RemoveResult removeListedFile(const FoundFile& file)
+RemoveResult removeOne(const FoundFile& file, bool anotherNameJustRemoved)
 {
     if (!namesAnEntryOfItsParent(file.path)) {
         return outcome(RemoveOutcome::NotAFile);
@@ -75,7 +79,7 @@ RemoveResult removeListedFile(const FoundFile& file)
         return outcome(RemoveOutcome::Changed);
     }
     const native::OpenEntry entry(folder, file.path.filename());
-    if (auto kept = reasonToKeep(entry.lookup(), file.identity)) {
+    if (auto kept = reasonToKeep(entry.lookup(), file.identity, anotherNameJustRemoved)) {
         return *kept;
     }
     error = entry.remove();
@@ -86,14 +90,62 @@ RemoveResult removeListedFile(const FoundFile& file)
     return outcome(RemoveOutcome::Removed);
 }
 
+using FileKey = std::tuple<std::uint64_t, std::uint64_t, std::uint64_t>;
+
+FileKey fileKey(const FoundFile& file)
+{
+    return {file.identity.device, file.identity.inode, file.identity.inodeHigh};
+}
+
+} // namespace
+
+bool RemoveResult::succeeded() const
+{
+    return outcome == RemoveOutcome::Removed || outcome == RemoveOutcome::Absent ||
+           outcome == RemoveOutcome::NotAFile;
+}
+
+RemoveResult removeListedFile(const FoundFile& file)
+{
+    return removeOne(file, false);
+}
+
 std::vector<RemoveResult> removeListedFiles(std::span<const FoundFile> files)
 {
-    std::vector<RemoveResult> results;
-    results.reserve(files.size());
-    for (const FoundFile& file : files) {
-        results.push_back(removeListedFile(file));
+    // The listed names of each file whose identity holds the status change time, in input order.
+    std::map<FileKey, std::vector<std::size_t>> namesOf;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (files[i].identity.changedNs != 0) {
+            namesOf[fileKey(files[i])].push_back(i);
+        }
     }
-    return results;
+
+    std::vector<std::optional<RemoveResult>> results(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (results[i]) {
+            continue;
+        }
+        results[i] = removeOne(files[i], false);
+        const auto names = namesOf.find(fileKey(files[i]));
+        if (results[i]->outcome != RemoveOutcome::Removed || names == namesOf.end()) {
+            continue;
+        }
+        // This removal has just moved the status change time of the file's other names: they go
+        // at once, so that nothing else can have changed the file in between, and a file stays
+        // the same file as long as a name holds it.
+        for (const std::size_t j : names->second) {
+            if (!results[j]) {
+                results[j] = removeOne(files[j], true);
+            }
+        }
+    }
+
+    std::vector<RemoveResult> done;
+    done.reserve(files.size());
+    for (const auto& result : results) {
+        done.push_back(*result);
+    }
+    return done;
 }
 
 } // namespace vandrel

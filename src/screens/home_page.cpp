@@ -72,7 +72,7 @@ QCoro::Task<QString> HomePageState::launchUrl(QUrl link)
         co_return QString();
     }
     const QString failure = launchFailure + link.toString();
-    qCWarning(lcApp).noquote() << failure;
+    qCWarning(lcApp, "%s", qUtf8Printable(failure));
     co_return failure;
 }
 

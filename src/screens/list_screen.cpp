@@ -236,7 +236,7 @@ QCoro::Task<> ListScreenState::runSearch()
     }
     FileSearchService* service = context().search;
     if (!service) {
-        qCWarning(lcApp) << "No file search service; the list stays empty";
+        qCWarning(lcApp, "No file search service; the list stays empty");
         setResult({}, {});
         co_return;
     }
@@ -252,7 +252,7 @@ QCoro::Task<> ListScreenState::runSearch()
     }
     if (ruleFor(m_info.holds).logsAccessDenied) {
         for (const SkippedFolder& folder : result.stats.skipped) {
-            qCDebug(lcSearch).noquote() << QString::fromStdString(accessDeniedLine(folder.path));
+            qCDebug(lcSearch, "%s", accessDeniedLine(folder.path).c_str());
         }
     }
     auto files = std::make_shared<std::vector<FoundFile>>(std::move(result.files));

@@ -12,6 +12,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <functional>
 
 namespace vandrel {
 
@@ -69,7 +70,7 @@ QFuture<bool> removeOffThread(std::shared_ptr<const ClearingRequest> request)
 {
     return QtConcurrent::run([request = std::move(request)] {
         const std::vector<RemoveResult> results = removeListedFiles(request->combinedList());
-        return std::ranges::all_of(results, &RemoveResult::succeeded);
+        return std::all_of(results.begin(), results.end(), std::mem_fn(&RemoveResult::succeeded));
     });
 }
 

@@ -26,6 +26,23 @@ FolderKey keyOf(const fs::path& canonical)
             fnv1a(canonical.native())};
 }
 
+// Nanoseconds since the Unix epoch. Older libc++ (the NDK's) has no file_clock::to_sys; its file
+// clock counts from the Unix epoch already.
+template <class Clock, class Duration>
+std::int64_t unixNanoseconds(std::chrono::time_point<Clock, Duration> time)
+{
+    using std::chrono::duration_cast;
+    using std::chrono::nanoseconds;
+    if constexpr (requires { Clock::to_sys(time); }) {
+        return duration_cast<nanoseconds>(Clock::to_sys(time).time_since_epoch()).count();
+    } else {
+#ifndef _LIBCPP_VERSION
+        static_assert(sizeof(Clock) == 0, "a file clock of unknown epoch");
+#endif
+        return duration_cast<nanoseconds>(time.time_since_epoch()).count();
+    }
+}
+
 EntryKind kindOf(fs::file_type type)
 {
     switch (type) {
@@ -132,9 +149,7 @@ std::optional<EntryStatus> FolderReader::status(NativeView name, bool followLink
     }
     const auto written = fs::last_write_time(entry, error);
     if (!error) {
-        const auto since = std::chrono::file_clock::to_sys(written).time_since_epoch();
-        status.identity.modifiedNs =
-            std::chrono::duration_cast<std::chrono::nanoseconds>(since).count();
+        status.identity.modifiedNs = unixNanoseconds(written);
     } else if (followLinks) {
         return std::nullopt;
     }

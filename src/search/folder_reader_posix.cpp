@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -36,6 +37,17 @@ EntryKind kindFromType(unsigned char type)
     default:
         return EntryKind::Other;
     }
+}
+
+// Fills `buffer` with the next records of the folder's listing; the byte count, 0 at the end.
+// Android's C library keeps the call to itself, so there it is made raw, as glibc makes it.
+long readListing(int fd, char* buffer, std::size_t size)
+{
+#ifdef __GLIBC__
+    return ::getdents64(fd, buffer, size);
+#else
+    return ::syscall(SYS_getdents64, fd, buffer, size);
+#endif
 }
 
 // Resolves a path of PATH_MAX bytes or more, which the kernel refuses in one piece: each piece is
@@ -236,7 +248,7 @@ bool FolderReader::next(NativeView& name, EntryKind& kind)
             if (s.lastRead) {
                 return false;
             }
-            const auto got = ::getdents64(s.fd, s.buffer.get(), kBufferSize);
+            const long got = readListing(s.fd, s.buffer.get(), kBufferSize);
             if (got <= 0) {
                 if (got < 0) {
                     s.error = lastError();

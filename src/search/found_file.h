@@ -13,8 +13,9 @@ namespace vandrel {
 // A modification time can be set back by any program (`cp -p`, archive tools) and file systems
 // hand a freed inode number to the next new file, so the identity also carries what a program
 // cannot set: the birth time where the file system records one, otherwise the inode generation
-// (a digest of the file handle). Never the status change time: removing one name of a
-// hard-linked file changes it for the other names, which must still be removable.
+// (a digest of the file handle), otherwise the status change time. Only as a last resort the
+// latter: any change of owner, mode or link count moves it, and removing one name of a
+// hard-linked file moves it for the other names, which the deletion allows for.
 // (NTFS file ids carry a reuse count of their own, so there the id and the write time do.)
 struct FileIdentity {
     std::uint64_t device = 0;
@@ -23,6 +24,7 @@ struct FileIdentity {
     std::int64_t modifiedNs = 0;  // last modification, nanoseconds since the Unix epoch
     std::int64_t bornNs = 0;      // birth time; 0 where the file system keeps none
     std::uint64_t generation = 0; // file-handle digest where there is no birth time; else 0
+    std::int64_t changedNs = 0;   // status change time where there is neither of those; else 0
     bool isDirectory = false;
 
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;

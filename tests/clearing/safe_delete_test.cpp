@@ -3,6 +3,7 @@
 #include "clearing/file_identity.h"
 #include "outcome_names.h"
 #include "search/file_search.h"
+#include "status_reads.h"
 #include "temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -30,25 +31,36 @@ namespace {
 namespace fs = std::filesystem;
 using testing::entryExists;
 using testing::listed;
+using testing::StatusReads;
 using testing::TempTree;
+using testing::UsingStatusReads;
 using testing::writeFile;
 
 #ifndef _WIN32
-// Waits until a file made now is born later than `file`: birth times come from a coarse clock,
-// and a file re-created within the same tick would look born at the same moment.
-void waitForANewBirthTick(const fs::path& file)
+// Waits until a file made now differs from `file` in what no program can set back (birth time,
+// file handle or status change time): the times come from a coarse clock, and a file re-created
+// within the same tick would look the same. False, with the test skipped, where a new file never
+// differs in them.
+bool waitForANewTick(const fs::path& file)
 {
-    const std::int64_t born = identityOf(file).value().bornNs;
+    const FileIdentity old = identityOf(file).value();
     const fs::path probe = file.parent_path() / "probe";
     for (int attempt = 0; attempt < 1000; ++attempt) {
         writeFile(probe);
-        const std::int64_t probeBorn = identityOf(probe).value().bornNs;
+        const FileIdentity made = identityOf(probe).value();
         fs::remove(probe);
-        if (probeBorn != born) {
-            return;
+        if (made.bornNs != old.bornNs || made.generation != old.generation ||
+            made.changedNs != old.changedNs) {
+            return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    []() {
+        GTEST_SKIP() << "this file system gives a new file no birth time, file handle or "
+                        "status change time of its own: a file re-created with its old "
+                        "times restored cannot be told from the listed one";
+    }();
+    return false;
 }
 
 // Moves the folder "inner" aside and puts a link to the folder "outside" in its place.
@@ -146,7 +158,7 @@ const RemovalCase kRemovalCases[] = {
          writeFile(dir / "a.jpg", "old");
          auto file = listed(dir / "a.jpg");
          const auto written = fs::last_write_time(dir / "a.jpg");
-         waitForANewBirthTick(dir / "a.jpg");
+         waitForANewTick(dir / "a.jpg");
          // What `cp -p` or an archive tool does; the freed inode number is usually reused.
          fs::remove(dir / "a.jpg");
          writeFile(dir / "a.jpg", "new");
@@ -287,13 +299,17 @@ void PrintTo(const RemovalCase& situation, std::ostream* out)
     *out << situation.name;
 }
 
-class RemoveListedFile : public ::testing::TestWithParam<RemovalCase> {};
+class RemoveListedFile : public ::testing::TestWithParam<std::tuple<RemovalCase, StatusReads>> {};
 
 TEST_P(RemoveListedFile, LeavesExactlyTheExpectedEntries)
 {
-    const RemovalCase& situation = GetParam();
+    const auto& [situation, reads] = GetParam();
+    const UsingStatusReads using_(reads);
     const TempTree dir;
     const FoundFile file = situation.arrange(dir.root());
+    if (IsSkipped()) {
+        return;
+    }
 
     const RemoveResult result = removeListedFile(file);
 
@@ -308,8 +324,13 @@ TEST_P(RemoveListedFile, LeavesExactlyTheExpectedEntries)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Situations, RemoveListedFile, ::testing::ValuesIn(kRemovalCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Situations, RemoveListedFile,
+                         ::testing::Combine(::testing::ValuesIn(kRemovalCases),
+                                            ::testing::ValuesIn(testing::kStatusReads)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    ::testing::PrintToString(std::get<1>(info.param));
+                         });
 
 TEST(RemoveListedFiles, HandlesEachFileOnItsOwnInInputOrder)
 {
@@ -348,6 +369,7 @@ TEST(RemoveListedFile, LeavesTheFileWhenAnyRecordedFieldDiffers)
         {"modifiedNs", [](FoundFile& f) { ++f.identity.modifiedNs; }},
         {"bornNs", [](FoundFile& f) { ++f.identity.bornNs; }},
         {"generation", [](FoundFile& f) { ++f.identity.generation; }},
+        {"changedNs", [](FoundFile& f) { ++f.identity.changedNs; }},
         {"isDirectory", [](FoundFile& f) { f.identity.isDirectory = true; }},
         {"parent device", [](FoundFile& f) { ++f.parent.device; }},
         {"parent inode", [](FoundFile& f) { ++f.parent.inode; }},
@@ -364,24 +386,66 @@ TEST(RemoveListedFile, LeavesTheFileWhenAnyRecordedFieldDiffers)
     EXPECT_EQ(removeListedFile(listed(dir / "a.jpg")).outcome, RemoveOutcome::Removed);
 }
 
+class RemoveListedFilesReads : public ::testing::TestWithParam<StatusReads> {};
+
 // Removing one name of a file changes what the other names report (link count, change time);
-// every ticked name must still go in the same run.
-TEST(RemoveListedFiles, RemovesEveryTickedNameOfAHardLinkedFile)
+// every ticked name must still go in the same run, wherever they stand in the list.
+TEST_P(RemoveListedFilesReads, RemovesEveryTickedNameOfAHardLinkedFile)
 {
+    const UsingStatusReads using_(GetParam());
     const TempTree dir;
     writeFile(dir / "a.jpg");
+    writeFile(dir / "between.jpg");
     fs::create_directory(dir / "other");
     fs::create_hard_link(dir / "a.jpg", dir / "other/b.jpg");
-    const std::vector<FoundFile> files{listed(dir / "a.jpg"), listed(dir / "other/b.jpg")};
+    fs::create_hard_link(dir / "a.jpg", dir / "other/c.jpg");
+    const std::vector<FoundFile> files{listed(dir / "a.jpg"), listed(dir / "between.jpg"),
+                                       listed(dir / "other/b.jpg"), listed(dir / "other/c.jpg")};
 
     const auto results = removeListedFiles(files);
 
-    ASSERT_EQ(results.size(), 2u);
-    EXPECT_EQ(results[0].outcome, RemoveOutcome::Removed) << describe(results[0]);
-    EXPECT_EQ(results[1].outcome, RemoveOutcome::Removed) << describe(results[1]);
-    EXPECT_FALSE(entryExists(dir / "a.jpg"));
-    EXPECT_FALSE(entryExists(dir / "other/b.jpg"));
+    ASSERT_EQ(results.size(), files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(results[i].outcome, RemoveOutcome::Removed)
+            << files[i].path << ": " << describe(results[i]);
+        EXPECT_FALSE(entryExists(files[i].path)) << files[i].path;
+    }
 }
+
+#ifndef _WIN32
+// Only this run's own removals may move the status change time: where the identity holds it, a
+// hard-linked file that lost another name after the listing, outside the run, counts as changed
+// and all its ticked names stay.
+TEST_P(RemoveListedFilesReads, LeavesTheNamesOfAFileChangedOutsideTheRun)
+{
+    const UsingStatusReads using_(GetParam());
+    const TempTree dir;
+    writeFile(dir / "a.jpg");
+    fs::create_hard_link(dir / "a.jpg", dir / "b.jpg");
+    fs::create_hard_link(dir / "a.jpg", dir / "unticked.jpg");
+    const std::vector<FoundFile> files{listed(dir / "a.jpg"), listed(dir / "b.jpg")};
+    if (!waitForANewTick(dir / "a.jpg")) {
+        return;
+    }
+    fs::remove(dir / "unticked.jpg");
+
+    const auto results = removeListedFiles(files);
+
+    const bool holdsChangeTime = files[0].identity.changedNs != 0;
+    const RemoveOutcome expected =
+        holdsChangeTime ? RemoveOutcome::Changed : RemoveOutcome::Removed;
+    if (GetParam() == StatusReads::AndroidFstatat) {
+        EXPECT_TRUE(holdsChangeTime);
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(results[i].outcome, expected) << files[i].path << ": " << describe(results[i]);
+        EXPECT_EQ(entryExists(files[i].path), holdsChangeTime) << files[i].path;
+    }
+}
+#endif
+
+INSTANTIATE_TEST_SUITE_P(Reads, RemoveListedFilesReads, ::testing::ValuesIn(testing::kStatusReads),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 #ifndef _WIN32
 // A tree deeper than PATH_MAX, made and taken down one level at a time relative to the last,

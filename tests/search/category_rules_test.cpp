@@ -1,5 +1,6 @@
 // Each case builds one entry below a fresh root and checks whether the category lists it.
 #include "file_search.h"
+#include "status_reads.h"
 #include "temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::Clock;
+using testing::StatusReads;
 using testing::TempTree;
 
 const Clock::time_point kNow = Clock::time_point(1'893'456'000s) + 250ms;
@@ -100,7 +102,9 @@ const Case kCases[] = {
     {"audio_no_dot", Category::Audio, Kind::File, "mp3", 200 * kDay, 0, false},
 };
 
-class CategoryRuleTest : public ::testing::TestWithParam<Case> {};
+// Every case is searched with this system's status reads and with the fstatat reads of Android
+// below API 30, which must list the same.
+class CategoryRuleTest : public ::testing::TestWithParam<std::tuple<Case, StatusReads>> {};
 
 // Creates the entry; link targets live beside the root so that only the link can be listed.
 std::filesystem::path build(const TempTree& tree, const Case& c)
@@ -128,7 +132,8 @@ std::filesystem::path build(const TempTree& tree, const Case& c)
 
 TEST_P(CategoryRuleTest, ListsExactlyTheMatchingEntry)
 {
-    const Case& c = GetParam();
+    const auto& [c, reads] = GetParam();
+    const testing::UsingStatusReads using_(reads);
     TempTree tree;
     tree.folder("root");
     const auto entry = build(tree, c);
@@ -150,10 +155,21 @@ TEST_P(CategoryRuleTest, ListsExactlyTheMatchingEntry)
     EXPECT_EQ(id.inode, own.st_ino);
     EXPECT_EQ(id.modifiedNs, own.st_mtim.tv_sec * 1'000'000'000LL + own.st_mtim.tv_nsec);
     EXPECT_EQ(id.isDirectory, S_ISDIR(own.st_mode));
+    if (reads == StatusReads::AndroidFstatat) {
+        // Neither a birth time nor a file handle there: the status change time stands in.
+        EXPECT_EQ(id.bornNs, 0);
+        EXPECT_EQ(id.generation, 0u);
+        EXPECT_EQ(id.changedNs, own.st_ctim.tv_sec * 1'000'000'000LL + own.st_ctim.tv_nsec);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CategoryRuleTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, CategoryRuleTest,
+                         ::testing::Combine(::testing::ValuesIn(kCases),
+                                            ::testing::ValuesIn(testing::kStatusReads)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).label) + "_" +
+                                    ::testing::PrintToString(std::get<1>(info.param));
+                         });
 
 TEST(CategoryNames, RoundTripAndRejectUnknown)
 {
