@@ -1,9 +1,11 @@
 #include "test_app.h"
 
+#include "buttons/language_dropdown_button.h"
 #include "screens/home_page.h"
 #include "screens/list_screen.h"
 #include "screens/third_screen.h"
 
+#include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -63,10 +65,17 @@ class SystemBarsGallery : public QObject {
         QVERIFY2(under.isEmpty(), qPrintable(under.join(QLatin1Char('\n'))));
         const QString path = saveGalleryShot(window, screen, language);
         QVERIFY2(!path.isEmpty(), "the window could not be saved");
-        // Behind the bars: the page's white.
-        const QImage shot = window->grabWindow();
+        // Behind the bars: the page's white. The picture then shows the bars as grey bands.
+        QImage shot(path);
         for (const QPoint corner : {QPoint(2, 2), QPoint(shot.width() - 3, shot.height() - 3)})
             QCOMPARE(shot.pixelColor(corner), QColor(Qt::white));
+        QPainter painter(&shot);
+        const QColor bar(0, 0, 0, 70);
+        painter.fillRect(QRectF(0, 0, shot.width(), phoneBars.top()), bar);
+        painter.fillRect(
+            QRectF(0, shot.height() - phoneBars.bottom(), shot.width(), phoneBars.bottom()), bar);
+        painter.end();
+        QVERIFY(shot.save(path));
     }
 
 private slots:
@@ -90,6 +99,7 @@ private slots:
         QQuickWindow* window = app.showWindow(size);
         QVERIFY(window);
         QTRY_COMPARE(app.context().frameInsets.margins(), phoneBars);
+        QTRY_VERIFY(app.navigator().topAs<HomePageState>()->languagePicker()->storeAnswered());
         const QString suffix = size.width() == 360 ? QStringLiteral("_360") : QString();
         shootClear(window, "home_page_bars" + suffix, language);
 
