@@ -163,8 +163,9 @@ def arrow_arc(c, cx, cy, r, start, end, fill, width):
             (base[0] - normal[0] * head, base[1] - normal[1] * head)], fill)
 
 
-def save_png(img, name):
-    path = os.path.join(OUT, name)
+def save_png(img, name, folder=OUT):
+    path = os.path.join(folder, name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
     # A 256-colour palette keeps the files small; with alpha the palette keeps
     # transparency through the PNG tRNS chunk.
     img.quantize(256, method=Image.Quantize.FASTOCTREE, dither=Image.Dither.NONE).save(
@@ -448,18 +449,27 @@ def draw_logo2():
     save_png(c.result().convert("RGB"), "logo2.png")
 
 
+def icon(n):
+    """The app icon at n x n pixels: the mark on a pale green rounded square."""
+    k = n / 256
+    c = Canvas(n, n, ss=max(4, round(1024 / n)))
+    c.rect(8 * k, 8 * k, 248 * k, 248 * k, PALE_GREEN, radius=56 * k)
+    recycle_leaf_mark(c, 128 * k, 128 * k, 100 * k)
+    return c.result()
+
+
+# Android's launcher icon is 48 dp; one picture per screen density.
+ANDROID_RES = os.path.join(os.path.dirname(HERE), "android", "res")
+LAUNCHER_DENSITIES = {"mdpi": 48, "hdpi": 72, "xhdpi": 96, "xxhdpi": 144, "xxxhdpi": 192}
 # Every size Windows asks an icon for: Explorer's views, the taskbar, the Start menu.
 WINDOWS_ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
 
 def draw_icon():
-    n = 256
-    c = Canvas(n, n, ss=4)
-    c.rect(8, 8, 248, 248, PALE_GREEN, radius=56)
-    recycle_leaf_mark(c, 128, 128, 100)
-    save_png(c.result(), "vandrel_icon.png")
-    # Each size of the Windows icon is scaled from the supersampled drawing, in full colour.
-    frames = [c.img.resize((s, s), Image.LANCZOS) for s in WINDOWS_ICON_SIZES]
+    save_png(icon(256), "vandrel_icon.png")
+    for density, n in LAUNCHER_DENSITIES.items():
+        save_png(icon(n), os.path.join(f"mipmap-{density}", "ic_launcher.png"), ANDROID_RES)
+    frames = [icon(s) for s in WINDOWS_ICON_SIZES]
     frames[-1].save(os.path.join(OUT, "vandrel.ico"), sizes=[f.size for f in frames],
                     append_images=frames[:-1])
 

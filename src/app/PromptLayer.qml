@@ -28,6 +28,8 @@ Item {
         function onToastRequested(text) { toast.show(text) }
     }
 
+    InsetArea { id: free }
+
     Component {
         id: dialogComponent
         PromptDialog {}
@@ -36,6 +38,7 @@ Item {
     // Snack bar: along the bottom, for its default duration.
     Rectangle {
         id: snackBar
+        objectName: "snackBar"
         property alias text: snackText.text
         function show(message) {
             text = message
@@ -43,7 +46,7 @@ Item {
             snackTimer.restart()
         }
         visible: false
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { left: free.left; right: free.right; bottom: free.bottom }
         height: snackText.implicitHeight + 28
         color: Theme.snackBar
         Text {

@@ -36,6 +36,11 @@ Localization* AppBridge::localization() const
     return &m_context.localization;
 }
 
+FrameInsets* AppBridge::frameInsets() const
+{
+    return &m_context.frameInsets;
+}
+
 void AppBridge::back()
 {
     m_context.back();

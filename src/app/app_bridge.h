@@ -3,6 +3,7 @@
 #include "app/localization.h"
 #include "app/navigator.h"
 #include "app/prompts.h"
+#include "frame/frame_insets.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -22,6 +23,7 @@ class AppBridge : public QObject {
     Q_PROPERTY(vandrel::Navigator* navigator READ navigator CONSTANT)
     Q_PROPERTY(vandrel::Prompts* prompts READ prompts CONSTANT)
     Q_PROPERTY(vandrel::Localization* localization READ localization CONSTANT)
+    Q_PROPERTY(vandrel::FrameInsets* frameInsets READ frameInsets CONSTANT)
 
 public:
     explicit AppBridge(AppContext& context);
@@ -30,6 +32,7 @@ public:
     Navigator* navigator() const;
     Prompts* prompts() const;
     Localization* localization() const;
+    FrameInsets* frameInsets() const;
 
     Q_INVOKABLE void back();
 

@@ -3,6 +3,7 @@
 #include "app/localization.h"
 #include "app/navigator.h"
 #include "app/prompts.h"
+#include "frame/frame_insets.h"
 #include "platform/platform_services.h"
 
 #include <QUrl>
@@ -40,6 +41,7 @@ public:
     Localization& localization;
     Navigator navigator;
     Prompts prompts;
+    FrameInsets frameInsets;
     AppLinks links;
     FileSearchService* search = nullptr;
 };

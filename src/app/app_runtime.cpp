@@ -45,7 +45,10 @@ QQuickWindow* AppRuntime::loadWindow()
                                new PhotoThumbnails);
     m_engine->load(QUrl(QStringLiteral("qrc:/Vandrel/Main.qml")));
     const auto roots = m_engine->rootObjects();
-    return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+    auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+    if (window && m_platform.systemBars)
+        m_context.frameInsets.follow(*window, *m_platform.systemBars);
+    return window;
 }
 
 } // namespace vandrel

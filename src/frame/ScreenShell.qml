@@ -1,7 +1,8 @@
 import QtQuick
 import Vandrel
 
-// The frame of the framed screens: white, left to right in every language, the logo bar on top.
+// The frame of the framed screens: white, left to right in every language, the logo bar on top,
+// and nothing of it under the system's bars.
 Rectangle {
     id: shell
     default property alias content: body.data
@@ -13,15 +14,17 @@ Rectangle {
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 
+    InsetArea { id: free }
+
     LogoTopBar {
         id: bar
-        anchors { top: parent.top; left: parent.left; right: parent.right }
+        anchors { top: free.top; left: free.left; right: free.right }
         leading: shell.barLeading
         trailing: shell.barTrailing
     }
 
     Item {
         id: body
-        anchors { top: bar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { top: bar.bottom; left: free.left; right: free.right; bottom: free.bottom }
     }
 }

@@ -55,6 +55,7 @@ NativePlatform::NativePlatform()
     m_permissions = std::make_unique<AndroidPermissionService>();
     m_urls = std::make_unique<AndroidUrlLauncher>();
     m_taskSwitcher = std::make_unique<AndroidTaskSwitcher>();
+    m_systemBars = std::make_unique<AndroidSystemBars>();
 #else
     m_deviceInfo = std::make_unique<DesktopDeviceInfo>();
     m_permissions = std::make_unique<DesktopPermissionService>();
@@ -67,6 +68,7 @@ NativePlatform::NativePlatform()
     m_services.urls = m_urls.get();
     m_services.preferences = m_preferences.get();
     m_services.taskSwitcher = m_taskSwitcher.get();
+    m_services.systemBars = m_systemBars.get();
     m_services.deviceLocaleName = QLocale::system().name();
 }
 

@@ -48,6 +48,7 @@ private:
     std::unique_ptr<UrlLauncher> m_urls;
     std::unique_ptr<PreferenceStore> m_preferences;
     std::unique_ptr<TaskSwitcher> m_taskSwitcher;
+    std::unique_ptr<SystemBars> m_systemBars;
     PlatformServices m_services;
 };
 

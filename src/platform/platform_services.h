@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QMarginsF>
 #include <QString>
 #include <QUrl>
 
 #include <optional>
+
+class QWindow;
 
 namespace vandrel {
 
@@ -47,6 +50,14 @@ public:
     virtual void moveTaskToBack() = 0;
 };
 
+// What the system draws over the app's window: status and navigation bars, a display cutout.
+class SystemBars {
+public:
+    virtual ~SystemBars() = default;
+    // The margins, in logical pixels, that keep the frame's content in `window` clear of them now.
+    virtual QCoro::Task<QMarginsF> frameMargins(QWindow& window) = 0;
+};
+
 // Text values by key; the app stores only the chosen language under "locale".
 class PreferenceStore {
 public:
@@ -63,6 +74,7 @@ struct PlatformServices {
     UrlLauncher* urls = nullptr;
     PreferenceStore* preferences = nullptr;
     TaskSwitcher* taskSwitcher = nullptr; // null where the system has none
+    SystemBars* systemBars = nullptr;     // null where nothing covers the window (desktops)
     QString
         deviceLocaleName; // canonical: language, then optional script and country, joined by "_"
 

@@ -9,11 +9,13 @@ Rectangle {
     required property ListScreenState page
     color: Theme.background
 
+    InsetArea { id: free }
+
     // Top bar: back, title, select-all.
     Item {
         id: topBar
         objectName: "listTopBar"
-        anchors { left: parent.left; right: parent.right; top: parent.top }
+        anchors { left: free.left; right: free.right; top: free.top }
         height: 56
 
         KeyToolButton {
@@ -64,7 +66,7 @@ Rectangle {
     // Body: spinner, no-result message, or the grid.
     Item {
         id: body
-        anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: bottomBand.top }
+        anchors { left: free.left; right: free.right; top: topBar.bottom; bottom: bottomBand.top }
 
         BusyIndicator {
             objectName: "spinner"
@@ -189,7 +191,7 @@ Rectangle {
     // Bottom band with the raised CLEAR button.
     Rectangle {
         id: bottomBand
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { left: free.left; right: free.right; bottom: free.bottom }
         height: 72
         color: Theme.background
 

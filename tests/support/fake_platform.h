@@ -55,6 +55,18 @@ public:
     int moves = 0;
 };
 
+// Answers the margins it is given, as a phone's bars would cover the window.
+class FakeSystemBars final : public SystemBars {
+public:
+    QCoro::Task<QMarginsF> frameMargins(QWindow&) override
+    {
+        ++reads;
+        co_return margins;
+    }
+    QMarginsF margins;
+    int reads = 0;
+};
+
 class MemoryPreferenceStore final : public PreferenceStore {
 public:
     std::optional<QString> read(const QString& key) override

@@ -26,6 +26,10 @@ TestApp::TestApp(TestAppOptions options)
     platform.urls = &urls;
     platform.preferences = &preferences;
     platform.deviceLocaleName = options.deviceLocale;
+    if (options.systemBars) {
+        systemBars.margins = *options.systemBars;
+        platform.systemBars = &systemBars;
+    }
     m_runtime = std::make_unique<AppRuntime>(platform);
     m_runtime->startLocalization();
     if (options.pushHomePage)

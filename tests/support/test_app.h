@@ -20,6 +20,8 @@ struct TestAppOptions {
     std::optional<QString> storedLanguage;
     int sdk = 0;
     bool pushHomePage = true;
+    // Simulated system bars and cutout over the window; none unless given.
+    std::optional<QMarginsF> systemBars;
 };
 
 // A whole app on fake platform services: start-up has run, a home page is on the stack (unless
@@ -33,6 +35,7 @@ public:
     FakePermissionService permissions;
     FakeUrlLauncher urls;
     MemoryPreferenceStore preferences;
+    FakeSystemBars systemBars;
     PlatformServices platform;
 
     AppRuntime& runtime() { return *m_runtime; }

@@ -1,81 +1,99 @@
 #include "platform/android/android_services.h"
-#include "platform/storage_access_policy.h"
 
-#include <QCoroFuture>
+#include "platform/android_access.h"
+#include "platform/future_result.h"
+#include "platform/storage_access_policy.h"
+#include "platform/system_bars.h"
+
 #include <QCoroSignal>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QJniEnvironment>
 #include <QJniObject>
+#include <QWindow>
 #include <QtCore/private/qandroidextras_p.h>
+#include <QtCore/private/qjnihelpers_p.h>
 
 namespace vandrel {
 
 namespace {
 
-int sdkInt()
-{
-    return QJniObject::getStaticField<jint>("android/os/Build$VERSION", "SDK_INT");
-}
+using QNativeInterface::QAndroidApplication;
 
 bool isExternalStorageManager()
 {
-    if (sdkInt() < StorageAccessPolicy::allFilesAccessSdk)
+    if (QAndroidApplication::sdkVersion() < StorageAccessPolicy::allFilesAccessSdk)
         return false;
     return QJniObject::callStaticMethod<jboolean>("android/os/Environment",
                                                   "isExternalStorageManager");
 }
 
-PermissionStatus fromResult(QtAndroidPrivate::PermissionResult result)
-{
-    // Android reports only granted or not; a request with no answer counts as denied.
-    return result == QtAndroidPrivate::Authorized ? PermissionStatus::Granted
-                                                  : PermissionStatus::Denied;
-}
-
 QCoro::Task<PermissionStatus> requestRuntime(const QString& permission)
 {
-    const auto result = co_await QtAndroidPrivate::requestPermission(permission);
-    co_return fromResult(result);
+    // Android answers an interrupted request with nothing, and Qt then finishes the future with no
+    // result: that counts as refused.
+    const QtAndroidPrivate::PermissionResult result = co_await resultOr(
+        QtAndroidPrivate::requestPermission(permission), QtAndroidPrivate::Denied);
+    co_return result == QtAndroidPrivate::Authorized ? PermissionStatus::Granted
+                                                     : PermissionStatus::Denied;
 }
 
-void openAllFilesAccessSettings()
+QJniObject uriOf(const QString& text)
 {
-    const QJniObject context = QNativeInterface::QAndroidApplication::context();
-    const QJniObject packageName =
-        context.callObjectMethod("getPackageName", "()Ljava/lang/String;");
-    const QJniObject uri = QJniObject::callStaticObjectMethod(
-        "android/net/Uri", "parse", "(Ljava/lang/String;)Landroid/net/Uri;",
-        QJniObject::fromString(QStringLiteral("package:") + packageName.toString()).object());
-    const QJniObject action = QJniObject::fromString(
-        QStringLiteral("android.settings.MANAGE_APP_ALL_FILES_ACCESS_PERMISSION"));
-    QJniObject intent("android/content/Intent", "(Ljava/lang/String;Landroid/net/Uri;)V",
-                      action.object<jstring>(), uri.object());
+    return QJniObject::callStaticObjectMethod("android/net/Uri", "parse",
+                                              "(Ljava/lang/String;)Landroid/net/Uri;",
+                                              QJniObject::fromString(text).object<jstring>());
+}
+
+QJniObject intentFor(const QString& action)
+{
+    return QJniObject("android/content/Intent", "(Ljava/lang/String;)V",
+                      QJniObject::fromString(action).object<jstring>());
+}
+
+QJniObject intentFor(const QString& action, const QJniObject& uri)
+{
+    return QJniObject("android/content/Intent", "(Ljava/lang/String;Landroid/net/Uri;)V",
+                      QJniObject::fromString(action).object<jstring>(), uri.object());
+}
+
+// Whether some activity on the device handles `intent`.
+bool resolves(const QJniObject& intent)
+{
+    const QJniObject context = QAndroidApplication::context();
+    const QJniObject packageManager =
+        context.callObjectMethod("getPackageManager", "()Landroid/content/pm/PackageManager;");
+    return intent
+        .callObjectMethod("resolveActivity",
+                          "(Landroid/content/pm/PackageManager;)Landroid/content/ComponentName;",
+                          packageManager.object())
+        .isValid();
+}
+
+// Opens the all-files access screen for this app, or the list of all apps where a device has no
+// screen for one app; false when it has neither.
+bool openAllFilesAccessSettings()
+{
+    const QJniObject context = QAndroidApplication::context();
+    const QString packageName =
+        context.callObjectMethod("getPackageName", "()Ljava/lang/String;").toString();
+    QJniObject intent =
+        intentFor(QStringLiteral("android.settings.MANAGE_APP_ALL_FILES_ACCESS_PERMISSION"),
+                  uriOf(QStringLiteral("package:") + packageName));
+    if (!resolves(intent))
+        intent = intentFor(QStringLiteral("android.settings.MANAGE_ALL_FILES_ACCESS_PERMISSION"));
+    if (!resolves(intent))
+        return false;
     QtAndroidPrivate::startActivity(intent, 0);
+    return true;
 }
 
-} // namespace
-
-QCoro::Task<int> AndroidDeviceInfo::sdkLevel()
+QCoro::Task<PermissionStatus> requestAllFilesAccess()
 {
-    co_return sdkInt();
-}
-
-QCoro::Task<PermissionStatus> AndroidPermissionService::request(Permission permission)
-{
-    if (permission == Permission::Storage) {
-        const PermissionStatus read =
-            co_await requestRuntime(QStringLiteral("android.permission.READ_EXTERNAL_STORAGE"));
-        if (read != PermissionStatus::Granted || sdkInt() >= StorageAccessPolicy::allFilesAccessSdk)
-            co_return read; // WRITE_EXTERNAL_STORAGE no longer grants anything from Android 11
-        co_return co_await requestRuntime(
-            QStringLiteral("android.permission.WRITE_EXTERNAL_STORAGE"));
-    }
-    if (sdkInt() < StorageAccessPolicy::allFilesAccessSdk) // before Android 11 the runtime
-                                                           // permission is all there is
-        co_return co_await request(Permission::Storage);
     if (isExternalStorageManager())
         co_return PermissionStatus::Granted;
-    openAllFilesAccessSettings();
+    if (!openAllFilesAccessSettings())
+        co_return PermissionStatus::Denied;
     // The user answers in the system settings: wait until the app has left for that screen and
     // is active again (or the screen never showed), then ask what was decided.
     bool left = false;
@@ -92,22 +110,146 @@ QCoro::Task<PermissionStatus> AndroidPermissionService::request(Permission permi
     co_return isExternalStorageManager() ? PermissionStatus::Granted : PermissionStatus::Denied;
 }
 
+QMargins marginsOf(const QJniObject& insets)
+{
+    if (!insets.isValid())
+        return {};
+    return {insets.getField<jint>("left"), insets.getField<jint>("top"),
+            insets.getField<jint>("right"), insets.getField<jint>("bottom")};
+}
+
+// android.view.WindowInsets$Type: the insets of one kind (Android 11 and later).
+QMargins insetsOfType(const QJniObject& insets, const char* type)
+{
+    const jint mask = QJniObject::callStaticMethod<jint>("android/view/WindowInsets$Type", type);
+    return marginsOf(insets.callObjectMethod("getInsets", "(I)Landroid/graphics/Insets;", mask));
+}
+
+QMargins barsOf(const QJniObject& insets)
+{
+    if (QAndroidApplication::sdkVersion() >= 30)
+        return insetsOfType(insets, "systemBars");
+    return {insets.callMethod<jint>("getSystemWindowInsetLeft"),
+            insets.callMethod<jint>("getSystemWindowInsetTop"),
+            insets.callMethod<jint>("getSystemWindowInsetRight"),
+            insets.callMethod<jint>("getSystemWindowInsetBottom")};
+}
+
+QMargins cutoutOf(const QJniObject& insets)
+{
+    if (QAndroidApplication::sdkVersion() >= 30)
+        return insetsOfType(insets, "displayCutout");
+    if (QAndroidApplication::sdkVersion() < 28)
+        return {};
+    const QJniObject cutout =
+        insets.callObjectMethod("getDisplayCutout", "()Landroid/view/DisplayCutout;");
+    if (!cutout.isValid())
+        return {};
+    return {cutout.callMethod<jint>("getSafeInsetLeft"), cutout.callMethod<jint>("getSafeInsetTop"),
+            cutout.callMethod<jint>("getSafeInsetRight"),
+            cutout.callMethod<jint>("getSafeInsetBottom")};
+}
+
+// Where a view lies in its window, in physical pixels.
+QRect rectInWindow(const QJniObject& view)
+{
+    QJniEnvironment env;
+    jintArray location = env->NewIntArray(2);
+    view.callMethod<void>("getLocationInWindow", "([I)V", location);
+    jint xy[2] = {0, 0};
+    env->GetIntArrayRegion(location, 0, 2, xy);
+    env->DeleteLocalRef(location);
+    return {xy[0], xy[1], view.callMethod<jint>("getWidth"), view.callMethod<jint>("getHeight")};
+}
+
+// Bar icons dark, for the white pages under them (Android 11 and later).
+void useDarkBarIcons(const QJniObject& window)
+{
+    constexpr jint lightStatusBars = 8;      // WindowInsetsController.APPEARANCE_LIGHT_STATUS_BARS
+    constexpr jint lightNavigationBars = 16; // ...APPEARANCE_LIGHT_NAVIGATION_BARS
+    const QJniObject controller =
+        window.callObjectMethod("getInsetsController", "()Landroid/view/WindowInsetsController;");
+    if (controller.isValid())
+        controller.callMethod<void>("setSystemBarsAppearance", "(II)V",
+                                    lightStatusBars | lightNavigationBars,
+                                    lightStatusBars | lightNavigationBars);
+}
+
+// Runs on Android's main thread, which owns the views. Twelve numbers: the activity window's size,
+// where Qt's view starts in it, the bars' insets and the cutout's (left, top, right, bottom).
+QVariant readDecorView()
+{
+    const QJniObject activity(QtAndroidPrivate::activity());
+    if (!activity.isValid())
+        return {};
+    const QJniObject window = activity.callObjectMethod("getWindow", "()Landroid/view/Window;");
+    const QJniObject decor = window.callObjectMethod("getDecorView", "()Landroid/view/View;");
+    const QJniObject insets =
+        decor.callObjectMethod("getRootWindowInsets", "()Landroid/view/WindowInsets;");
+    const jint contentId = QJniObject::getStaticField<jint>("android/R$id", "content");
+    const QJniObject content =
+        activity.callObjectMethod("findViewById", "(I)Landroid/view/View;", contentId);
+    if (!insets.isValid() || !content.isValid())
+        return {}; // not attached to its window yet
+    const QRect view = rectInWindow(content);
+    const QMargins bars = barsOf(insets);
+    if (QAndroidApplication::sdkVersion() >= 30 && view.top() < bars.top())
+        useDarkBarIcons(window);
+    const QMargins cutout = cutoutOf(insets);
+    QVariantList numbers;
+    for (const int number :
+         {decor.callMethod<jint>("getWidth"), decor.callMethod<jint>("getHeight"), view.x(),
+          view.y(), bars.left(), bars.top(), bars.right(), bars.bottom(), cutout.left(),
+          cutout.top(), cutout.right(), cutout.bottom()})
+        numbers.append(number);
+    return numbers;
+}
+
+} // namespace
+
+QCoro::Task<int> AndroidDeviceInfo::sdkLevel()
+{
+    co_return QAndroidApplication::sdkVersion();
+}
+
+QCoro::Task<PermissionStatus> AndroidPermissionService::request(Permission permission)
+{
+    const AndroidAccessRequest access =
+        androidAccessFor(permission, QAndroidApplication::sdkVersion());
+    if (access.allFilesAccessScreen)
+        co_return co_await requestAllFilesAccess();
+    for (const QString& name : access.runtimePermissions) {
+        if (co_await requestRuntime(name) != PermissionStatus::Granted)
+            co_return PermissionStatus::Denied;
+    }
+    co_return PermissionStatus::Granted;
+}
+
+QCoro::Task<QMarginsF> AndroidSystemBars::frameMargins(QWindow& window)
+{
+    // Qt's window lies in Qt's view at its geometry, in logical pixels.
+    const qreal ratio = window.devicePixelRatio();
+    const QRect geometry = window.geometry();
+    const QVariantList read =
+        (co_await resultOr(QAndroidApplication::runOnAndroidMainThread(readDecorView), QVariant()))
+            .toList();
+    if (read.size() != 12)
+        co_return QMarginsF();
+    const auto at = [&read](int index) { return read.at(index).toInt(); };
+    SystemBarsCover cover;
+    cover.activityWindow = QSize(at(0), at(1));
+    cover.appWindow =
+        QRect(at(2) + qRound(geometry.x() * ratio), at(3) + qRound(geometry.y() * ratio),
+              qRound(geometry.width() * ratio), qRound(geometry.height() * ratio));
+    cover.bars = QMargins(at(4), at(5), at(6), at(7));
+    cover.cutout = QMargins(at(8), at(9), at(10), at(11));
+    co_return vandrel::frameMargins(cover, ratio);
+}
+
 QCoro::Task<bool> AndroidUrlLauncher::canOpen(const QUrl& url)
 {
-    // Asks the package manager whether any activity handles ACTION_VIEW for the link.
-    const QJniObject context = QNativeInterface::QAndroidApplication::context();
-    const QJniObject uri = QJniObject::callStaticObjectMethod(
-        "android/net/Uri", "parse", "(Ljava/lang/String;)Landroid/net/Uri;",
-        QJniObject::fromString(url.toString()).object());
-    const QJniObject action = QJniObject::fromString(QStringLiteral("android.intent.action.VIEW"));
-    QJniObject intent("android/content/Intent", "(Ljava/lang/String;Landroid/net/Uri;)V",
-                      action.object<jstring>(), uri.object());
-    const QJniObject packageManager =
-        context.callObjectMethod("getPackageManager", "()Landroid/content/pm/PackageManager;");
-    const QJniObject handler = intent.callObjectMethod(
-        "resolveActivity", "(Landroid/content/pm/PackageManager;)Landroid/content/ComponentName;",
-        packageManager.object());
-    co_return handler.isValid();
+    co_return resolves(
+        intentFor(QStringLiteral("android.intent.action.VIEW"), uriOf(url.toString())));
 }
 
 QCoro::Task<bool> AndroidUrlLauncher::open(const QUrl& url)
@@ -117,8 +259,9 @@ QCoro::Task<bool> AndroidUrlLauncher::open(const QUrl& url)
 
 void AndroidTaskSwitcher::moveTaskToBack()
 {
-    const QJniObject activity = QNativeInterface::QAndroidApplication::context();
-    activity.callMethod<jboolean>("moveTaskToBack", "(Z)Z", jboolean(true));
+    const QJniObject activity(QtAndroidPrivate::activity());
+    if (activity.isValid())
+        activity.callMethod<jboolean>("moveTaskToBack", "(Z)Z", jboolean(true));
 }
 
 } // namespace vandrel

@@ -7,16 +7,15 @@
 
 namespace vandrel {
 
-// android.os.Build.VERSION.SDK_INT
+// The device's API level (android.os.Build.VERSION.SDK_INT).
 class AndroidDeviceInfo final : public DeviceInfo {
 public:
     QCoro::Task<int> sdkLevel() override;
 };
 
-// `storage` is the runtime READ/WRITE_EXTERNAL_STORAGE pair; `manageExternalStorage` is the
-// all-files access that Android 11+ grants only in its settings screen, so that request opens
-// the screen and reports what Environment.isExternalStorageManager() says once the app is
-// active again.
+// Asks for what androidAccessFor() names at the device's level: runtime permissions through the
+// system's dialog, or all-files access in the settings screen, after which it reports what
+// Environment.isExternalStorageManager() says once the app is active again.
 class AndroidPermissionService final : public PermissionService {
 public:
     QCoro::Task<PermissionStatus> request(Permission permission) override;
@@ -26,6 +25,14 @@ public:
 class AndroidTaskSwitcher final : public TaskSwitcher {
 public:
     void moveTaskToBack() override;
+};
+
+// Reads the window insets from the activity's decor view. Where the bars are drawn over the app
+// (every app that targets Android 15 or later, on Android 15 and later), it also makes their icons
+// dark, to be seen on the pages' white.
+class AndroidSystemBars final : public SystemBars {
+public:
+    QCoro::Task<QMarginsF> frameMargins(QWindow& window) override;
 };
 
 class AndroidUrlLauncher final : public UrlLauncher {
