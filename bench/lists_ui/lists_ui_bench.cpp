@@ -1,7 +1,8 @@
-// Measures a list screen on a generated profile tree (bench/generate_tree.py) and on 2,000 large
-// JPEGs: the longest gap between ticks of a 5 ms UI timer while the search runs, the time from
-// the push to the first frame, the time to the first screenful of decoded photos, and the peak
-// resident memory after scrolling the photo list from top to bottom.
+// Measures a list screen on a generated profile tree (bench/generate_tree.py) and on many large
+// JPEGs (--photos): the longest gap between ticks of a 5 ms UI timer while the search runs and
+// while the grid scrolls, the time from the push to the first frame and to the first screenful of
+// decoded photos, and resident memory as the photo list and two text lists of made-up results
+// (--results) scroll to the bottom and back to the top.
 #include "list_fixture.h"
 #include "test_app.h"
 
