@@ -1,14 +1,5 @@
 #include "search_roots.h"
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-
-#include <knownfolders.h>
 #include <shlobj.h>
 
 namespace vandrel {

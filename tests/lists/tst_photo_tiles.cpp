@@ -62,6 +62,18 @@ QImage requestThumbnail(PhotoThumbnails& provider, const QString& id)
     return texture ? texture->image() : QImage();
 }
 
+// Opens the photo list on `app` over `search` and waits for its result; null when it never came.
+ListScreenState* openPhotoList(TestApp& app, FixedFileSearchService& search)
+{
+    app.context().search = &search;
+    if (!app.showWindow()) {
+        return nullptr;
+    }
+    app.navigator().push(makeListScreen(app.context(), ListMember::UnusedPhotosScreen));
+    auto* screen = app.navigator().topAs<ListScreenState>();
+    return waitFor([&] { return !screen->isLoading(); }) ? screen : nullptr;
+}
+
 // Photos whose data, by their names, is in the cloud or on remote storage; the others are here.
 std::optional<std::uint32_t> fakeAttributes(const std::filesystem::path& path)
 {
@@ -224,11 +236,8 @@ private slots:
                                       std::chrono::system_clock::now());
 
         TestApp app;
-        app.context().search = &search;
-        QVERIFY(app.showWindow());
-        app.navigator().push(makeListScreen(app.context(), ListMember::UnusedPhotosScreen));
-        auto* screen = app.navigator().topAs<ListScreenState>();
-        QVERIFY(waitFor([&] { return !screen->isLoading(); }));
+        ListScreenState* screen = openPhotoList(app, search);
+        QVERIFY(screen);
         QCOMPARE(screen->filePaths().size(), 3);
         QVERIFY(waitFor([&] {
             return findItem(viewOf(app.window(), app.navigator().top()), "tile2") != nullptr;
@@ -286,11 +295,8 @@ private slots:
         QVERIFY(watch.watching());
 
         TestApp app;
-        app.context().search = &search;
-        QVERIFY(app.showWindow());
-        app.navigator().push(makeListScreen(app.context(), ListMember::UnusedPhotosScreen));
-        auto* screen = app.navigator().topAs<ListScreenState>();
-        QVERIFY(waitFor([&] { return !screen->isLoading(); }));
+        ListScreenState* screen = openPhotoList(app, search);
+        QVERIFY(screen);
         QCOMPARE(screen->filePaths().size(), 4);
 
         const auto photoAt = [&](int index) {

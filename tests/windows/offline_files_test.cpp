@@ -12,12 +12,10 @@ namespace {
 using testing::Clock;
 using testing::WinFolder;
 
-TEST(WindowsOfflineFiles, TheSystemsAttributesDecide)
+TEST(WindowsOfflineFiles, LocalFilesMayBeReadUnreadableAttributesMayNot)
 {
     WinFolder folder;
-    const std::wstring plain = folder.file(L"plain.jpg", Clock::now());
-    const std::wstring moved = folder.file(L"moved.jpg", Clock::now());
-    EXPECT_TRUE(dataIsLocal(std::filesystem::path(plain)));
+    EXPECT_TRUE(dataIsLocal(std::filesystem::path(folder.file(L"plain.jpg", Clock::now()))));
     // Attributes that cannot be read: nothing is read either.
     EXPECT_FALSE(dataIsLocal(std::filesystem::path(folder / L"gone.jpg")));
     // Long paths are asked in their extended form, as the search lists them.
@@ -25,7 +23,12 @@ TEST(WindowsOfflineFiles, TheSystemsAttributesDecide)
                                               L"\\" + std::wstring(140, L'f') + L".jpg",
                                           Clock::now());
     EXPECT_TRUE(dataIsLocal(std::filesystem::path(deep)));
+}
 
+TEST(WindowsOfflineFiles, AFileMarkedOfflineIsNotRead)
+{
+    WinFolder folder;
+    const std::wstring moved = folder.file(L"moved.jpg", Clock::now());
     // Of the three bits, only OFFLINE can be set by a program; the recall bits belong to the
     // file system's cloud and storage drivers.
     ASSERT_TRUE(::SetFileAttributesW(moved.c_str(), FILE_ATTRIBUTE_OFFLINE));
