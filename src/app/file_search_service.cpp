@@ -2,6 +2,10 @@
 
 #include "search/search_roots.h"
 
+#ifdef Q_OS_ANDROID
+#include "platform/android/storage_volumes.h"
+#endif
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -25,13 +29,17 @@ std::vector<std::filesystem::path> NativeFileSearchService::roots(Category categ
     case OsKind::Windows: {
 #ifdef Q_OS_WIN
         const auto profile = qEnvironmentVariable("USERPROFILE").toStdWString();
+        return windowsRoots(category, profile, lookUpKnownFolders());
 #else
-        const auto profile = qgetenv("USERPROFILE").toStdString();
+        return windowsRoots(category, qgetenv("USERPROFILE").toStdString());
 #endif
-        return windowsRoots(category, profile);
     }
     case OsKind::Android:
-        return androidRoots(category);
+#ifdef Q_OS_ANDROID
+        return androidRoots(category, androidStorageVolumes());
+#else
+        return {};
+#endif
     case OsKind::Other:
         break;
     }

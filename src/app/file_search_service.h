@@ -29,8 +29,8 @@ public:
                                         std::shared_ptr<std::atomic<bool>> cancel) const;
 };
 
-// The platform's own folders: USERPROFILE on Windows, the shared folders on Android, the user's
-// standard folders elsewhere.
+// The platform's own folders: the known folders (or USERPROFILE's) on Windows, the shared folders
+// of the user's storage volumes on Android, the user's standard folders elsewhere.
 class NativeFileSearchService : public FileSearchService {
 public:
     explicit NativeFileSearchService(OsKind os) : m_os(os) {}

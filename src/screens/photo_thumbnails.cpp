@@ -1,5 +1,7 @@
 #include "screens/photo_thumbnails.h"
 
+#include "search/offline_files.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -150,6 +152,10 @@ private:
 
 QImage decodeThumbnail(const std::filesystem::path& path, const QSize& box)
 {
+    // Reading a file whose data is in the cloud would download it whole: its tile stays empty.
+    if (!dataIsLocal(path)) {
+        return {};
+    }
     QFile file;
     if (!openRegularFile(path, file)) {
         return {};

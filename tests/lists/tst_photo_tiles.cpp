@@ -3,16 +3,22 @@
 
 #include "screens/list_screen.h"
 #include "screens/photo_thumbnails.h"
+#include "search/offline_files.h"
 
 #include <QDir>
 #include <QImage>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtConcurrent/QtConcurrentRun>
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/inotify.h>
+#include <unistd.h>
 #endif
 
 using namespace vandrel;
@@ -55,6 +61,71 @@ QImage requestThumbnail(PhotoThumbnails& provider, const QString& id)
     const std::unique_ptr<QQuickTextureFactory> texture(response->textureFactory());
     return texture ? texture->image() : QImage();
 }
+
+// Opens the photo list on `app` over `search` and waits for its result; null when it never came.
+ListScreenState* openPhotoList(TestApp& app, FixedFileSearchService& search)
+{
+    app.context().search = &search;
+    if (!app.showWindow()) {
+        return nullptr;
+    }
+    app.navigator().push(makeListScreen(app.context(), ListMember::UnusedPhotosScreen));
+    auto* screen = app.navigator().topAs<ListScreenState>();
+    return waitFor([&] { return !screen->isLoading(); }) ? screen : nullptr;
+}
+
+// Photos whose data, by their names, is in the cloud or on remote storage; the others are here.
+std::optional<std::uint32_t> fakeAttributes(const std::filesystem::path& path)
+{
+    const std::string name = path.filename().string();
+    if (name.starts_with("online-only")) {
+        return 0x400 | 0x200 | kAttributeRecallOnDataAccess; // reparse point, sparse
+    }
+    if (name.starts_with("recall-on-open")) {
+        return kAttributeRecallOnOpen;
+    }
+    if (name.starts_with("offline")) {
+        return kAttributeOffline;
+    }
+    return 0x20; // archive
+}
+
+#ifdef Q_OS_LINUX
+// The names of the files in `folder` that anything opens while it watches (inotify: every open,
+// whoever makes it, for reading or not).
+class OpenWatch {
+public:
+    explicit OpenWatch(const QString& folder)
+        : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
+          m_watch(::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_OPEN))
+    {
+    }
+    ~OpenWatch() { ::close(m_fd); }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    bool watching() const { return m_fd >= 0 && m_watch >= 0; }
+    QStringList opened()
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t length; (length = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && !m_opened.contains(QString::fromUtf8(event->name))) {
+                    m_opened << QString::fromUtf8(event->name);
+                }
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return m_opened;
+    }
+
+private:
+    int m_fd;
+    int m_watch;
+    QStringList m_opened;
+};
+#endif
 } // namespace
 
 class PhotoTilesTest : public QObject {
@@ -165,11 +236,8 @@ private slots:
                                       std::chrono::system_clock::now());
 
         TestApp app;
-        app.context().search = &search;
-        QVERIFY(app.showWindow());
-        app.navigator().push(makeListScreen(app.context(), ListMember::UnusedPhotosScreen));
-        auto* screen = app.navigator().topAs<ListScreenState>();
-        QVERIFY(waitFor([&] { return !screen->isLoading(); }));
+        ListScreenState* screen = openPhotoList(app, search);
+        QVERIFY(screen);
         QCOMPARE(screen->filePaths().size(), 3);
         QVERIFY(waitFor([&] {
             return findItem(viewOf(app.window(), app.navigator().top()), "tile2") != nullptr;
@@ -203,6 +271,60 @@ private slots:
         QCOMPARE(screen->caption(indexOf("pic.jpg")), QStringLiteral("pic.jpg"));
         screen->toggleSelection(0);
         QCOMPARE(screen->selectedCount(), 1);
+    }
+
+    // Photos whose data is not on the disk would be downloaded to draw their tiles: the list
+    // shows them with an empty picture area and never opens them; a local photo beside them is
+    // opened and drawn as usual.
+    void placeholderPhotosAreNeverOpened()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("watching for opens needs inotify");
+#else
+        FixtureTree tree;
+        const QStringList placeholders{"online-only.jpg", "recall-on-open.png", "offline.jpeg"};
+        for (const QString& name : placeholders) {
+            tree.write("Pictures/" + name, jpegBytes({64, 48}, Qt::blue));
+        }
+        tree.write("Pictures/local.jpg", jpegBytes({64, 48}, Qt::darkGreen));
+        FixedFileSearchService search({tree.native() / "Pictures"},
+                                      std::chrono::system_clock::now());
+        const AttributeReader system = setAttributeReader(&fakeAttributes);
+        const auto restore = qScopeGuard([system] { setAttributeReader(system); });
+        OpenWatch watch(tree.root() + "/Pictures");
+        QVERIFY(watch.watching());
+
+        TestApp app;
+        ListScreenState* screen = openPhotoList(app, search);
+        QVERIFY(screen);
+        QCOMPARE(screen->filePaths().size(), 4);
+
+        const auto photoAt = [&](int index) {
+            return findItem(findItem(viewOf(app.window(), app.navigator().top()),
+                                     "tile" + QString::number(index)),
+                            "photo");
+        };
+        enum { Ready = 1, Loading = 2 };
+        QVERIFY(waitFor([&] {
+            for (int i = 0; i < 4; ++i) {
+                QQuickItem* photo = photoAt(i);
+                if (!photo || photo->property("status").toInt() == Loading) {
+                    return false;
+                }
+            }
+            return true;
+        }));
+        for (int i = 0; i < 4; ++i) {
+            const QString name = screen->caption(i);
+            const bool local = name == "local.jpg";
+            QCOMPARE(photoAt(i)->property("status").toInt() == Ready, local);
+            QCOMPARE(photoAt(i)->property("implicitWidth").toReal() > 0, local);
+        }
+        QVERIFY(waitFor([&] { return watch.opened().contains("local.jpg"); }));
+        for (const QString& name : placeholders) {
+            QVERIFY2(!watch.opened().contains(name), qPrintable(name + " was opened"));
+        }
+#endif
     }
 };
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vandrel {
@@ -89,6 +90,53 @@ TEST(WindowsRoots, KeepTheProfileTextAsItIs)
         EXPECT_EQ(rootsFromEnvironment(Category::Archives),
                   Texts{LR"(\\server\home\ana\\Downloads)"});
     }
+}
+
+// Wine's prefix is a fresh profile; a real Windows user's folders may have been moved anywhere.
+bool runsUnderWine()
+{
+    const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+    return ntdll && ::GetProcAddress(ntdll, "wine_get_version");
+}
+
+// The system's own lookup. A fresh profile keeps its known folders under the profile with their
+// usual names, so there the roots are those of the fixed names. Only names are compared: under
+// Wine some of these folders lead into the host's home folder, which a test has no business
+// walking.
+TEST(WindowsRoots, KnownFoldersOfAFreshProfileAreItsOwnFolders)
+{
+    const wchar_t* variable = ::_wgetenv(L"USERPROFILE");
+    ASSERT_NE(variable, nullptr);
+    const std::wstring profile = variable;
+    ASSERT_FALSE(profile.empty());
+
+    const KnownFolders known = lookUpKnownFolders();
+    const std::pair<const std::wstring*, const wchar_t*> folders[] = {
+        {&known.pictures, L"Pictures"},   {&known.videos, L"Videos"},   {&known.music, L"Music"},
+        {&known.downloads, L"Downloads"}, {&known.desktop, L"Desktop"},
+    };
+    if (!runsUnderWine()) {
+        for (const auto& [location, name] : folders) {
+            EXPECT_TRUE(std::filesystem::path(*location).is_absolute()) << name;
+        }
+        GTEST_SKIP() << "the folders' places belong to this machine's user";
+    }
+    for (const auto& [location, name] : folders) {
+        EXPECT_EQ(*location, profile + L"\\" + name);
+    }
+    std::vector<std::filesystem::path> expected;
+    for (const wchar_t* name : {L"Videos", L"Downloads", L"Desktop"}) {
+        expected.emplace_back(profile + L"\\" + name);
+    }
+    EXPECT_EQ(windowsRoots(Category::BigVideos, profile, known), expected);
+
+    // The known location wins over the profile text, which only stands in where the system
+    // names no folder.
+    const ProfileVariable other(LR"(C:\Users\ana)");
+    EXPECT_EQ(windowsRoots(Category::BigVideos, ::_wgetenv(L"USERPROFILE"), lookUpKnownFolders()),
+              expected);
+    EXPECT_EQ(windowsRoots(Category::BigVideos, ::_wgetenv(L"USERPROFILE"), KnownFolders{}).front(),
+              LR"(C:\Users\ana\Videos)");
 }
 
 } // namespace
