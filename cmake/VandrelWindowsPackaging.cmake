@@ -32,7 +32,6 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 
 install(TARGETS vandrel-scan RUNTIME DESTINATION ${bin})
-install(FILES ${PROJECT_SOURCE_DIR}/assets/fonts/DejaVu-LICENSE.txt DESTINATION licences)
 
 set(CPACK_PACKAGE_NAME Vandrel)
 set(CPACK_PACKAGE_VENDOR "Tarnwick")
