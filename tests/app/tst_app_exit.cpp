@@ -18,6 +18,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <chrono>
@@ -102,10 +103,21 @@ int closeWhileBusy(int argc, char* argv[], const QString& root)
         // Returns once the last window has closed, as in the executable.
         QGuiApplication::exec();
     }
-    std::printf("busy at close: %d\nthreads at close: %s\nthreads left: %s\nclose to end: %lld\n",
+    const qint64 closeToEnd = sinceClose.elapsed();
+    // Qt's threads are detached: one whose wait() has returned may still be leaving the kernel's
+    // list for a moment. A thread still there after a second has not ended.
+    QStringList left = threadNames();
+    QElapsedTimer settling;
+    settling.start();
+    while (left.size() > 1 && settling.elapsed() < 1000) {
+        QThread::msleep(1);
+        left = threadNames();
+    }
+    std::printf("busy at close: %d\nthreads at close: %s\nthreads left: %s (after %lld ms)\n"
+                "close to end: %lld\n",
                 int(busy), qPrintable(atClose.join(QLatin1Char(','))),
-                qPrintable(threadNames().join(QLatin1Char(','))),
-                static_cast<long long>(sinceClose.elapsed()));
+                qPrintable(left.join(QLatin1Char(','))), static_cast<long long>(settling.elapsed()),
+                static_cast<long long>(closeToEnd));
     std::fflush(stdout);
     return 0;
 }
@@ -170,7 +182,8 @@ private slots:
         QCOMPARE(field(output, QStringLiteral("busy at close")), QStringLiteral("1"));
         QVERIFY(field(output, QStringLiteral("threads at close")).count(QLatin1Char(',')) > 0);
 
-        const QStringList left = field(output, QStringLiteral("threads left")).split(',');
+        const QStringList left =
+            field(output, QStringLiteral("threads left")).section(' ', 0, 0).split(',');
         QVERIFY2(left.size() == 1 && !left.first().isEmpty(), qPrintable(output));
         QVERIFY2(field(output, QStringLiteral("close to end")).toInt() < 3000, qPrintable(output));
     }
