@@ -30,7 +30,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# QML modules are loaded at run time, so shlibdeps cannot see them.
+# QML modules are loaded at run time, so shlibdeps cannot see them. The fonts: the system's text
+# face, with the light faces that draw the thanks page's small print (Latin and Turkish, Arabic).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qml6-module-qtquick, qml6-module-qtqml, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, qml6-module-qt-labs-lottieqt, qt6-image-formats-plugins")
+    "fonts-dejavu-core, fonts-dejavu-extra, fonts-lemonada, qml6-module-qtquick, qml6-module-qtqml, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtqml-workerscript, qml6-module-qt-labs-lottieqt, qt6-image-formats-plugins")
 include(CPack)

@@ -1,7 +1,6 @@
 // Time from entering main() to the first frame of the home page, offscreen, with the native
 // platform services; prints one line per round and the median.
 #include "app/app_runtime.h"
-#include "platform/desktop_services.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -24,27 +23,19 @@ qint64 oneRound(int argc, char* argv[])
     QElapsedTimer timer;
     timer.start();
     QGuiApplication app(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("VandrelBench"));
-    QGuiApplication::setApplicationName(QStringLiteral("VandrelBench"));
-    vandrel::NativePlatform platform;
-    vandrel::AppRuntime runtime(platform.services());
-    runtime.startLocalization();
-    runtime.pushHomePage();
-    QQuickWindow* window = runtime.loadWindow();
-    if (!window)
-        return -1;
     qint64 firstFrame = -1;
-    QObject::connect(
-        window, &QQuickWindow::frameSwapped, &app,
-        [&] {
-            if (firstFrame < 0) {
-                firstFrame = timer.elapsed();
-                QTimer::singleShot(0, &app, &QCoreApplication::quit);
-            }
-        },
-        Qt::QueuedConnection);
-    QGuiApplication::exec();
-    return firstFrame;
+    const int code = vandrel::runApp(QStringLiteral("VandrelBench"), [&](QQuickWindow& window) {
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &app,
+            [&] {
+                if (firstFrame < 0) {
+                    firstFrame = timer.elapsed();
+                    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+    return code == 0 ? firstFrame : -1;
 }
 
 } // namespace

@@ -2,9 +2,10 @@
 
 #include "app/file_search_service.h"
 #include "app/screen_map.h"
-#include "frame/text_font.h"
+#include "platform/desktop_services.h"
 #include "screens/photo_thumbnails.h"
 
+#include <QGuiApplication>
 #include <QQuickWindow>
 
 namespace vandrel {
@@ -15,23 +16,19 @@ AppRuntime::AppRuntime(PlatformServices& platform)
       m_search(std::make_unique<NativeFileSearchService>(platform.os))
 {
     m_context.search = m_search.get();
-    useBundledTextFont();
+    PhotoThumbnails::limitDecoders(m_thumbnailDecoders);
 }
 
 AppRuntime::~AppRuntime()
 {
-    // Views go before the states they bind to.
-    m_engine.reset();
+    shutDown();
 }
 
-void AppRuntime::startLocalization()
+void AppRuntime::start(FirstPage first)
 {
     m_localization.startFromStore(m_platform.deviceLocaleName);
-}
-
-void AppRuntime::pushHomePage()
-{
-    navigate(m_context, intent::OpenHome{});
+    if (first == FirstPage::Home)
+        navigate(m_context, intent::OpenHome{});
 }
 
 QQuickWindow* AppRuntime::loadWindow()
@@ -42,13 +39,50 @@ QQuickWindow* AppRuntime::loadWindow()
     // resolve from files in subfolders, and its QML types (ScreenShell...) are "not a type".
     m_engine->addImportPath(QStringLiteral(":/"));
     m_engine->addImageProvider(QString::fromLatin1(PhotoThumbnails::providerId),
-                               new PhotoThumbnails);
+                               new PhotoThumbnails(m_thumbnailDecoders));
     m_engine->load(QUrl(QStringLiteral("qrc:/Vandrel/Main.qml")));
     const auto roots = m_engine->rootObjects();
     auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
     if (window && m_platform.systemBars)
         m_context.frameInsets.follow(*window, *m_platform.systemBars);
     return window;
+}
+
+void AppRuntime::shutDown()
+{
+    // Views go before the states they bind to.
+    if (m_engine) {
+        m_localization.setEngine(nullptr);
+        m_engine.reset();
+    }
+    m_thumbnailDecoders.clear();
+    m_thumbnailDecoders.waitForDone();
+    // Pages that left the stack are deleted later: those still waiting go now, so their searches
+    // are cancelled too.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_context.navigator.clear();
+    // A search ends soon once cancelled; a deletion the user confirmed runs to its end. Waiting
+    // here rather than in the application object's destructor keeps the order the same in the
+    // executable and in a test, and nothing of ours is left for the process's exit to kill
+    // (on Windows that can leave a lock held for the clean-up after main).
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+int runApp(const QString& name, const std::function<void(QQuickWindow&)>& windowLoaded)
+{
+    QGuiApplication::setOrganizationName(name);
+    QGuiApplication::setApplicationName(name);
+    NativePlatform platform;
+    AppRuntime runtime(platform.services());
+    runtime.start();
+    QQuickWindow* window = runtime.loadWindow();
+    if (!window)
+        return 1;
+    if (windowLoaded)
+        windowLoaded(*window);
+    const int code = QGuiApplication::exec();
+    runtime.shutDown();
+    return code;
 }
 
 } // namespace vandrel

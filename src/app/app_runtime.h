@@ -5,7 +5,9 @@
 #include "app/localization.h"
 
 #include <QQmlApplicationEngine>
+#include <QThreadPool>
 
+#include <functional>
 #include <memory>
 
 class QQuickWindow;
@@ -14,19 +16,28 @@ namespace vandrel {
 
 class FileSearchService;
 
-// Start-up and the application object: restores the language, makes the context with its first
-// page, and loads the window. The executable uses it with the native platform, tests with fakes.
+// The app's composition root: start-up (the language restored, the first page), the window, and
+// the shutdown that ends every thread the app started. The executable and the start-up benchmark
+// reach it through runApp(), tests through their test app with fake services.
 class AppRuntime {
 public:
+    enum class FirstPage { Home, None };
+
     explicit AppRuntime(PlatformServices& platform);
     ~AppRuntime();
+    AppRuntime(const AppRuntime&) = delete;
+    AppRuntime& operator=(const AppRuntime&) = delete;
 
-    // Reads the stored language (rewriting a legacy "po"), chooses the start language and loads it.
-    void startLocalization();
-    // Puts the first page (a home page) on the stack.
-    void pushHomePage();
+    // Reads the stored language (rewriting a legacy "po"), chooses the start language, loads it,
+    // and puts the first page on the stack.
+    void start(FirstPage first = FirstPage::Home);
     // Loads the main window; null when the QML failed to load.
     QQuickWindow* loadWindow();
+    // Ends, in this order, the views (with them Qt Quick's loader, image and render threads and
+    // the thumbnail decoders), the pages (a list page cancels its search as it goes) and the work
+    // still queued or running on Qt's global pool. Afterwards no thread of the app's runs; the
+    // runtime keeps only its localisation. Called by the destructor; safe to call again.
+    void shutDown();
 
     AppContext& context() { return m_context; }
     Localization& localization() { return m_localization; }
@@ -38,7 +49,14 @@ private:
     AppContext m_context;
     AppBridge m_bridge;
     std::unique_ptr<FileSearchService> m_search;
+    QThreadPool m_thumbnailDecoders;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
+
+// The executable's life on the native platform, in the running QGuiApplication: names the
+// application (which names its settings), starts up, shows the window, runs the event loop until
+// the window closes and shuts down. `windowLoaded` sees the window before the loop starts. The
+// result is main's exit code.
+int runApp(const QString& name, const std::function<void(QQuickWindow&)>& windowLoaded = {});
 
 } // namespace vandrel

@@ -6,6 +6,11 @@ namespace vandrel {
 
 Navigator::~Navigator()
 {
+    clear();
+}
+
+void Navigator::clear()
+{
     // Pages may reference each other's context while being destroyed: go top down.
     while (!m_pages.empty())
         m_pages.pop_back();

@@ -32,6 +32,8 @@ public:
     Q_INVOKABLE bool popPage(vandrel::PageState* page);
     // The platform's back action (Esc, Android Back): closes the top page.
     Q_INVOKABLE bool back() { return pop(); }
+    // Deletes every page at once, top first, as the app closes; no view is left to follow it.
+    void clear();
 
     int depth() const { return static_cast<int>(m_pages.size()); }
     PageState* top() const { return m_pages.empty() ? nullptr : m_pages.back().get(); }

@@ -58,6 +58,7 @@ ScreenShell {
                 anchors.horizontalCenter: parent.horizontalCenter
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
+                objectName: "thanksText"
                 text: qsTrId("thanks")
                 font.pixelSize: 20
             }
@@ -76,11 +77,10 @@ ScreenShell {
                 anchors.horizontalCenter: parent.horizontalCenter
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
+                objectName: "carbonNote"
                 text: qsTrId("carbon")
                 font.pixelSize: 9
-                // The thinnest face here has no Arabic glyphs: its fallback draws the letters
-                // unjoined, so Arabic keeps the thinnest weight that shapes correctly.
-                font.weight: App.localization.rightToLeft ? Font.Normal : Font.Thin
+                font.weight: Font.Thin
             }
 
             Row {

@@ -175,15 +175,11 @@ QImage decodeThumbnail(const std::filesystem::path& path, const QSize& box)
     return reader.read(); // null when unreadable, corrupt or over the allocation limit
 }
 
-PhotoThumbnails::PhotoThumbnails()
-{
-    m_pool.setMaxThreadCount(maxParallelDecodes);
-}
+PhotoThumbnails::PhotoThumbnails(QThreadPool& decoders) : m_pool(decoders) {}
 
-PhotoThumbnails::~PhotoThumbnails()
+void PhotoThumbnails::limitDecoders(QThreadPool& decoders)
 {
-    m_pool.clear();
-    m_pool.waitForDone();
+    decoders.setMaxThreadCount(maxParallelDecodes);
 }
 
 QQuickImageResponse* PhotoThumbnails::requestImageResponse(const QString& id,

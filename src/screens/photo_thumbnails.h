@@ -20,8 +20,11 @@ public:
     // Decodes at once; more would only compete with the search and the UI for the two cores.
     static constexpr int maxParallelDecodes = 2;
 
-    PhotoThumbnails();
-    ~PhotoThumbnails() override;
+    // Decodes on `decoders` (set up by limitDecoders()), which its owner ends at shutdown: the
+    // engine does not delete its image providers, so a pool of the provider's own would keep its
+    // threads past the app's end.
+    explicit PhotoThumbnails(QThreadPool& decoders);
+    static void limitDecoders(QThreadPool& decoders);
 
     QQuickImageResponse* requestImageResponse(const QString& id,
                                               const QSize& requestedSize) override;
@@ -32,7 +35,7 @@ public:
     static void forget(int screenId);
 
 private:
-    QThreadPool m_pool;
+    QThreadPool& m_pool;
 };
 
 // Decodes the photo at `path` to fit `box` (never enlarged, proportions and EXIF orientation

@@ -4,13 +4,38 @@
 #include "screens/thanks_page.h"
 #include "screens/third_screen.h"
 
+#include <QGlyphRun>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTextLayout>
+#include <QtEndian>
+
+#include <algorithm>
 
 using namespace vandrel;
 using namespace vandrel::testing;
+
+namespace {
+
+// The weights of the faces that draw a text item's text (the OS/2 weight class of each face the
+// layout picked, fallbacks included), as its font lays it out.
+QList<int> drawnWeights(const QQuickItem* text)
+{
+    QTextLayout layout(text->property("text").toString(), text->property("font").value<QFont>());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QList<int> weights;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QByteArray os2 = run.rawFont().fontTable("OS/2");
+        weights.append(os2.size() >= 6 ? qFromBigEndian<quint16>(os2.constData() + 4) : -1);
+    }
+    return weights;
+}
+
+} // namespace
 
 class ThanksPageTest : public QObject {
     Q_OBJECT
@@ -118,6 +143,35 @@ private slots:
         QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
         QVERIFY(waitFor([&] { return app.navigator().topAs<ScanPageState>() != nullptr; }));
         QCOMPARE(app.navigator().depth(), depth);
+    }
+
+    // The carbon note is drawn in a lighter face than the thanks text above it, letters in every
+    // language included (Arabic comes from a fallback face).
+    void carbonNoteIsLighter_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "tr", "fr", "pt", "ro", "ar"})
+            QTest::newRow(language) << language;
+    }
+    void carbonNoteIsLighter()
+    {
+        QFETCH(QString, language);
+        TestApp app({.storedLanguage = language, .pushHomePage = false});
+        QQuickWindow* window = app.showWindow();
+        QVERIFY(window);
+        app.navigator().push(std::make_unique<ThanksPageState>(app.context(), 1.5));
+        QVERIFY(waitFor([&] { return findItem(window->contentItem(), "carbonNote") != nullptr; }));
+        const QList<int> note = drawnWeights(findItem(window->contentItem(), "carbonNote"));
+        const QList<int> around = drawnWeights(findItem(window->contentItem(), "thanksText"));
+        QVERIFY(!note.isEmpty() && !around.isEmpty());
+        const auto describe = [&] {
+            QString text;
+            QDebug(&text) << "note" << note << "around" << around;
+            return text;
+        };
+        QVERIFY2(*std::max_element(note.begin(), note.end()) <
+                     *std::min_element(around.begin(), around.end()),
+                 qPrintable(describe()));
     }
 
     void bodyScrollsInAShortWindow()

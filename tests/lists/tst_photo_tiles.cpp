@@ -174,7 +174,8 @@ private slots:
         const QString photo = tree.write("p.jpg", jpegBytes(QSize(64, 48), Qt::darkCyan));
         const int screen = 424242;
         PhotoThumbnails::publish(screen, {FoundFile{nativePath(photo), {}}});
-        PhotoThumbnails provider;
+        QThreadPool decoders;
+        PhotoThumbnails provider(decoders);
         const QString prefix = QStringLiteral("image://") +
                                QLatin1String(PhotoThumbnails::providerId) + QLatin1Char('/');
         const QString id = PhotoThumbnails::url(screen, 0).toString();

@@ -2,7 +2,6 @@
 #include "list_fixture.h"
 #include "test_app.h"
 
-#include "frame/text_font.h"
 #include "platform/desktop_services.h"
 #include "screens/dashboard_state.h"
 #include "screens/home_page.h"
@@ -13,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QQuickItem>
@@ -72,13 +72,13 @@ private slots:
         {
             NativePlatform platform;
             AppRuntime runtime(platform.services());
-            runtime.startLocalization();
+            runtime.start(AppRuntime::FirstPage::None);
             QCOMPARE(runtime.localization().language(), QStringLiteral("en"));
             runtime.localization().changeLanguage(QStringLiteral("tr"));
         }
         NativePlatform platform;
         AppRuntime runtime(platform.services());
-        runtime.startLocalization();
+        runtime.start(AppRuntime::FirstPage::None);
         QCOMPARE(runtime.localization().language(), QStringLiteral("tr"));
 #ifdef Q_OS_WIN
         const QSettings registry(QStringLiteral("HKEY_CURRENT_USER\\Software\\Vandrel\\") +
@@ -88,19 +88,20 @@ private slots:
 #endif
     }
 
-    // Texts draw with the bundled face in a left-to-right and a right-to-left language, whatever
-    // faces the system has.
-    void textsUseTheBundledFace_data()
+    // Texts draw with the platform's own face (its general font), in a left-to-right and a
+    // right-to-left language: the app brings no face of its own.
+    void textsUseThePlatformFace_data()
     {
         QTest::addColumn<QString>("language");
         QTest::newRow("en") << "en";
         QTest::newRow("ar") << "ar";
     }
 
-    void textsUseTheBundledFace()
+    void textsUseThePlatformFace()
     {
         QFETCH(QString, language);
-        QVERIFY(useBundledTextFont());
+        const QString platformFace =
+            QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
 
         TestApp app({.storedLanguage = language});
         QQuickWindow* window = app.showWindow();
@@ -110,7 +111,7 @@ private slots:
         QVERIFY(!texts.isEmpty());
         for (QQuickItem* text : texts) {
             const QFontInfo drawn(text->property("font").value<QFont>());
-            QVERIFY2(drawn.family() == QLatin1String(textFontFamily),
+            QVERIFY2(drawn.family() == platformFace,
                      qPrintable(text->property("text").toString() + ": " + drawn.family()));
         }
     }

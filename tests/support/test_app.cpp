@@ -9,8 +9,6 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
 
-#include <algorithm>
-
 Q_IMPORT_QML_PLUGIN(VandrelPlugin)
 
 namespace vandrel::testing {
@@ -31,17 +29,11 @@ TestApp::TestApp(TestAppOptions options)
         platform.systemBars = &systemBars;
     }
     m_runtime = std::make_unique<AppRuntime>(platform);
-    m_runtime->startLocalization();
-    if (options.pushHomePage)
-        m_runtime->pushHomePage();
+    m_runtime->start(options.pushHomePage ? AppRuntime::FirstPage::Home
+                                          : AppRuntime::FirstPage::None);
 }
 
-TestApp::~TestApp()
-{
-    m_runtime.reset();
-    // Let deferred deletions of pages and views run before the next test.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+TestApp::~TestApp() = default;
 
 QQuickWindow* TestApp::showWindow(QSize size)
 {
