@@ -6,8 +6,8 @@
 #include <QCoroTask>
 #include <QElapsedTimer>
 #include <QQuickItem>
-#include <QRegularExpression>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -225,8 +225,8 @@ private slots:
         QCOMPARE(timer->property("interval").toInt(), 2000);
         QSignalSpy timeouts(timer, SIGNAL(triggered()));
         QElapsedTimer clock;
-        QStringList texts;   // what the toast showed, in order ("" once hidden)
-        QList<qint64> since; // when each began
+        QStringList texts;     // what the toast showed, in order ("" once hidden)
+        QList<qint64> since;   // when each began
         QList<qsizetype> runs; // how often the timer had run out by then
         const auto record = [&] {
             const QString now = toast->isVisible() ? toast->property("text").toString() : QString();

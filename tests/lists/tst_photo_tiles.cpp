@@ -6,8 +6,8 @@
 
 #include <QDataStream>
 #include <QDir>
-#include <QImageReader>
 #include <QImage>
+#include <QImageReader>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -175,9 +175,9 @@ private slots:
         }
     }
 
-    // A tile that asks and then gives up, by cancelling or by being dropped while its photo is
-    // being decoded, ends cleanly: a cancelled response still finishes (the view deletes it only
-    // then), a dropped one is never written to. Run under AddressSanitizer to see the latter.
+    // Tiles that ask and then give up while their photos are being decoded, because their page
+    // went, end cleanly: a cancelled response still finishes (the view deletes it only then), a
+    // dropped one is never written to. The sanitized run sees a write to a dropped one.
     void requestsCancelledOrDroppedMidDecode_data()
     {
         QTest::addColumn<bool>("drop");
@@ -205,15 +205,17 @@ private slots:
             for (std::size_t i = 0; i < files.size(); ++i) {
                 responses.emplace_back(provider.requestImageResponse(
                     QStringLiteral("%1/%2").arg(screen).arg(i), QSize(64, 64)));
-                finished.push_back(std::make_unique<QSignalSpy>(
-                    responses.back().get(), &QQuickImageResponse::finished));
+                finished.push_back(std::make_unique<QSignalSpy>(responses.back().get(),
+                                                                &QQuickImageResponse::finished));
             }
+            // The page goes: its tiles give up and its files are forgotten, decodes under way.
             for (auto& response : responses) {
                 if (drop)
                     response.reset();
                 else
                     response->cancel();
             }
+            PhotoThumbnails::forget(screen);
             if (!drop) {
                 for (std::size_t i = 0; i < responses.size(); ++i) {
                     QVERIFY(waitFor([&] { return finished[i]->count() == 1; }));
@@ -226,7 +228,6 @@ private slots:
             }
         } // the provider waits for its decodes to end
         QCoreApplication::processEvents();
-        PhotoThumbnails::forget(screen);
     }
 
     // A photo list holding a FIFO named pic.jpg, a corrupt photo and a good one: the good tile
