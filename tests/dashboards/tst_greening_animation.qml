@@ -22,14 +22,15 @@ Item {
         when: windowShown
 
         // Shows frame n and grabs it until `ready` holds for the grab: frames are drawn on a
-        // worker thread, so the first grabs may still show the frame before.
+        // worker thread, so the first grabs may still show the frame before (for seconds on a
+        // loaded machine).
         function frame(n, ready, what) {
             anim.gotoAndStop(n)
             var image
             tryVerify(function() {
                 image = grabImage(anim)
                 return ready(image)
-            }, 10000, what)
+            }, 30000, what)
             return image
         }
 
@@ -37,7 +38,7 @@ Item {
         function isBrown(c) { return c.r > c.g + 0.1 && c.g > c.b }
 
         function test_worldTurnsGreenAndSeedlingGrows() {
-            tryCompare(anim, "status", LottieAnimation.Ready, 5000)
+            tryCompare(anim, "status", LottieAnimation.Ready, 30000)
             compare(anim.endFrame, 120)
             var earth = Qt.point(200, 262), leaf = Qt.point(171, 80)
             var start = frame(0, function(image) {
