@@ -96,7 +96,7 @@ Item {
             font.pixelSize: 16
             wrapMode: Text.Wrap
         }
-        Timer { id: toastTimer; interval: 2000; onTriggered: toast.next() }
+        Timer { id: toastTimer; objectName: "toastTimer"; interval: 2000; onTriggered: toast.next() }
     }
 
     // Busy overlay: blocks taps and keeps its spinner turning while work runs off the UI thread.

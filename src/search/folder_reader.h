@@ -11,8 +11,7 @@
 #include <system_error>
 
 // The only place where the search touches the operating system. POSIX builds read folders with
-// openat/getdents64/fstatat, Windows builds with FindFirstFileW; the std::filesystem reader, one
-// level at a time, serves only when a POSIX build is told to use it (VANDREL_SEARCH_PORTABLE).
+// openat/getdents64/fstatat, Windows builds with FindFirstFileW.
 namespace vandrel::detail {
 
 using NativeString = std::filesystem::path::string_type;

@@ -2,6 +2,7 @@
 #include "test_app.h"
 
 #include "fixed_search_service.h"
+#include "list_fixture.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -78,7 +79,17 @@ private slots:
         QFETCH(QString, language);
         QFETCH(int, width);
         TestApp app({.pushHomePage = false});
-        FixedFileSearchService search({}, std::chrono::system_clock::now());
+        // The list screens find files with long names: words to wrap, and one unbroken run.
+        FixtureTree tree;
+        const QString words = QStringLiteral(
+            "Yıllık faaliyet raporu taslağı son düzeltmeler ve ekler ile gözden geçirilmiş sürüm");
+        const QString unbroken =
+            QStringLiteral("Rapor_2019_2020_2021_yillik_ozet_tablolar_grafikler_son_surum_kopyasi");
+        for (const QString& name : {words, unbroken}) {
+            tree.write(name + QStringLiteral(".pdf"), "x");
+            tree.write(name + QStringLiteral(".mp3"), "x");
+        }
+        FixedFileSearchService search({tree.native()}, std::chrono::system_clock::now());
         app.context().search = &search;
         app.localization().changeLanguage(language);
         pushScreen(app, screen);
@@ -118,6 +129,14 @@ private slots:
 
         QList<QQuickItem*> texts;
         collectTexts(view, texts);
+        if (screen.endsWith(QLatin1String("list"))) {
+            int captions = 0;
+            for (QQuickItem* text : texts) {
+                const QString shown = text->property("text").toString();
+                captions += shown.contains(words) || shown.contains(unbroken);
+            }
+            QCOMPARE(captions, 2);
+        }
         for (QQuickItem* text : texts) {
             QVERIFY2(!text->property("truncated").toBool(), qPrintable(describe(text)));
             QVERIFY2(text->property("paintedWidth").toReal() <= text->width() + 0.5,

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -158,6 +159,19 @@ private slots:
         QVERIFY(!l10n.rightToLeft());
         l10n.changeLanguage(QStringLiteral("ar"));
         QVERIFY(l10n.rightToLeft());
+
+        // A code without a catalogue: the load-error display replaces the app, keys show as
+        // themselves, and the store keeps the last good choice, so a restart recovers.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no catalogue for")));
+        l10n.changeLanguage(QStringLiteral("de"));
+        QVERIFY(l10n.loadFailed());
+        QCOMPARE(l10n.text(QStringLiteral("scan")), QStringLiteral("scan"));
+        QCOMPARE(app.preferences.values.value(QStringLiteral("locale")), QStringLiteral("ar"));
+        // Any of the six then brings the app back.
+        l10n.changeLanguage(QStringLiteral("fr"));
+        QVERIFY(!l10n.loadFailed());
+        QCOMPARE(l10n.text(QStringLiteral("scan")), QStringLiteral("Scanner"));
+        QCOMPARE(app.preferences.values.value(QStringLiteral("locale")), QStringLiteral("fr"));
     }
 
     void startUpRewritesLegacyPortuguese()
@@ -198,7 +212,7 @@ private slots:
     }
 
     // Toasts asked for in a row are shown one after the other, in order, each for the short
-    // duration (two seconds); then the toast goes.
+    // duration (two seconds) of one run of the toast's timer; then the toast goes.
     void toastsInARowShowInOrderEachForItsDuration()
     {
         TestApp app;
@@ -206,14 +220,20 @@ private slots:
         QVERIFY(window);
         QQuickItem* toast = findItem(window->contentItem(), QStringLiteral("toast"));
         QVERIFY(toast);
+        auto* timer = toast->findChild<QObject*>(QStringLiteral("toastTimer"));
+        QVERIFY(timer);
+        QCOMPARE(timer->property("interval").toInt(), 2000);
+        QSignalSpy timeouts(timer, SIGNAL(triggered()));
         QElapsedTimer clock;
-        QStringList texts;   // what the toast showed, in order ("" once hidden)
-        QList<qint64> since; // when each began
+        QStringList texts;     // what the toast showed, in order ("" once hidden)
+        QList<qint64> since;   // when each began
+        QList<qsizetype> runs; // how often the timer had run out by then
         const auto record = [&] {
             const QString now = toast->isVisible() ? toast->property("text").toString() : QString();
             if (texts.isEmpty() || texts.last() != now) {
                 texts.append(now);
                 since.append(clock.elapsed());
+                runs.append(timeouts.size());
             }
         };
 
@@ -225,12 +245,14 @@ private slots:
                 record();
                 return texts.last().isEmpty();
             },
-            10000));
+            30000));
         QCOMPARE(texts, (QStringList{"first", "second", ""}));
-        // A coarse timer may fire up to 5% early; a loaded machine makes it late.
+        // Each toast gives way when the timer runs out once, never before: a loaded machine only
+        // makes the timer late, and a coarse timer fires at most 5% early.
+        QCOMPARE(runs, (QList<qsizetype>{0, 1, 2}));
         for (int i = 1; i < since.size(); ++i) {
             const qint64 shownFor = since[i] - since[i - 1];
-            QVERIFY2(shownFor >= 1850 && shownFor < 3500, qPrintable(QString::number(shownFor)));
+            QVERIFY2(shownFor >= 1850, qPrintable(QString::number(shownFor)));
         }
     }
 };

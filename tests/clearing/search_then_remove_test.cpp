@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace vandrel {
 namespace {
@@ -23,6 +25,8 @@ TEST(SearchThenRemove, EveryListedEntryIsRemovedOrLeftAsTheDeletionRulesSay)
     writeFile(root / "deep/er/b.apk");
     writeFile(fixture / "elsewhere/target.zip");
     std::filesystem::create_directories(root / "folder.zip"); // folders count for archives
+    std::vector<std::filesystem::path> listed{root / "a.zip", root / "deep/er/b.apk",
+                                              root / "folder.zip"};
 #ifndef _WIN32 // links and non-UTF-8 names cannot be made by the Windows build's library
     std::filesystem::create_symlink(fixture / "elsewhere/target.zip", root / "link.zip");
     // Found through a link to a folder: its folder is the one the link leads to.
@@ -30,11 +34,17 @@ TEST(SearchThenRemove, EveryListedEntryIsRemovedOrLeftAsTheDeletionRulesSay)
     std::filesystem::create_directory_symlink(fixture / "linked", root / "shortcut");
     const auto odd = root / std::filesystem::path(std::string("odd\xff.zip"));
     writeFile(odd);
+    listed.insert(listed.end(), {root / "link.zip", root / "shortcut/c.zip", odd});
 #endif
 
     const SearchResult found = searchFiles(
         Category::Archives, {root}, std::chrono::system_clock::now() + std::chrono::hours(1));
-    ASSERT_GE(found.files.size(), 3u);
+    std::vector<std::filesystem::path> paths;
+    for (const FoundFile& file : found.files)
+        paths.push_back(file.path);
+    std::sort(paths.begin(), paths.end());
+    std::sort(listed.begin(), listed.end());
+    ASSERT_EQ(paths, listed);
 
     const std::vector<RemoveResult> results = removeListedFiles(found.files);
     ASSERT_EQ(results.size(), found.files.size());

@@ -407,7 +407,7 @@ private slots:
         release.release();
         pool->waitForDone();
         pool->setMaxThreadCount(threads);
-        QVERIFY(!QTest::qWaitFor([&] { return !user.dialogs.isEmpty(); }, 100));
+        QVERIFY(neverHappens([&] { return !user.dialogs.isEmpty(); }));
 
         // ... while the dialog is open: "yes" then deletes nothing and leaves no overlay.
         page = pushClearingScreen(app, {listed(dir / "a.mp3")}, {}, {}, {});
@@ -417,7 +417,7 @@ private slots:
         };
         page->clear();
         QVERIFY(waitFor([&] { return user.dialogs.size() == 1 && !page; }));
-        QVERIFY(!QTest::qWaitFor([&] { return !entryExists(dir / "a.mp3"); }, 100));
+        QVERIFY(neverHappens([&] { return !entryExists(dir / "a.mp3"); }));
         QVERIFY(user.toasts.isEmpty());
         QVERIFY(user.busyChanges.isEmpty());
         QCOMPARE(app.navigator().depth(), 1);

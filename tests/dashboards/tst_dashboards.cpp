@@ -250,7 +250,7 @@ private slots:
         const QPointF captionPoint =
             cell->mapToScene(QPointF(cell->width() / 2, cell->height() - 3));
         QTest::mouseClick(window, Qt::LeftButton, {}, captionPoint.toPoint());
-        QVERIFY(!QTest::qWaitFor([&] { return app.navigator().depth() != depth; }, 50));
+        QVERIFY(neverHappens([&] { return app.navigator().depth() != depth; }));
 
         const QPointF picturePoint =
             archives->mapToScene(QPointF(archives->width() / 2, archives->height() / 2));

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
+
 using namespace vandrel;
 using namespace vandrel::testing;
 
@@ -21,8 +23,8 @@ enum class Reply { Accept, Decline, Dismiss, None };
 using Requests = QList<Permission>;
 
 // Runs the start button's flow to its end, answering the access dialog with `reply`.
-// Returns the dialog that was shown (empty when none was).
-QVariantMap runTap(TestApp& app, HomePageState& home, Reply reply)
+// Returns the dialog that was shown (empty when none was); nullopt when the flow did not end.
+std::optional<QVariantMap> runTap(TestApp& app, HomePageState& home, Reply reply)
 {
     QVariantMap shown;
     Prompts& prompts = app.prompts();
@@ -37,7 +39,8 @@ QVariantMap runTap(TestApp& app, HomePageState& home, Reply reply)
                      });
     bool done = false;
     QCoro::connect(home.handleTap(), &guard, [&] { done = true; });
-    waitFor([&] { return done; }, 2000);
+    if (!waitFor([&] { return done; }))
+        return std::nullopt;
     return shown;
 }
 
@@ -115,7 +118,9 @@ private slots:
         auto* home = app.navigator().topAs<HomePageState>();
         QVERIFY(home);
 
-        const QVariantMap dialog = runTap(app, *home, Reply(reply));
+        const std::optional<QVariantMap> ended = runTap(app, *home, Reply(reply));
+        QVERIFY(ended);
+        const QVariantMap& dialog = *ended;
 
         if (os == OsKind::Android) {
             QCOMPARE(app.deviceInfo.queries, 1);
@@ -149,12 +154,12 @@ private slots:
         TestApp app({.os = OsKind::Android, .sdk = 33});
         app.permissions.answers.insert(Permission::ManageExternalStorage, PermissionStatus::Denied);
         auto* home = app.navigator().topAs<HomePageState>();
-        runTap(app, *home, Reply::Accept);
+        QVERIFY(runTap(app, *home, Reply::Accept));
         QCOMPARE(app.navigator().depth(), 1);
 
         app.permissions.answers.insert(Permission::ManageExternalStorage,
                                        PermissionStatus::Granted);
-        runTap(app, *home, Reply::Accept);
+        QVERIFY(runTap(app, *home, Reply::Accept));
         QCOMPARE(app.deviceInfo.queries, 2);
         QVERIFY(app.navigator().topAs<ScanPageState>());
     }

@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(scan->buttonText(), QStringLiteral("Scan"));
 
         // Two presses, two dashboards: each press has a timer of its own.
-        QVERIFY(waitFor([&] { return app.navigator().depth() == 4; }, 3000));
+        QVERIFY(waitFor([&] { return app.navigator().depth() == 4; }));
         QVERIFY2(clock.elapsed() >= 950, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(isDashboard(app.navigator().at(2)));
         QVERIFY(isDashboard(app.navigator().top()));

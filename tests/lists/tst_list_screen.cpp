@@ -245,7 +245,7 @@ private slots:
         SearchResult late;
         late.files.push_back({"/p/late.jpg", {}});
         search.finish(std::move(late));
-        QVERIFY(!QTest::qWaitFor([&] { return app.navigator().depth() != 1; }, 20));
+        QVERIFY(neverHappens([&] { return app.navigator().depth() != 1; }));
     }
 
     void storageAccessStep_data()
@@ -266,6 +266,14 @@ private slots:
             << OsKind::Android << 30 << true << false << both << true;
         QTest::newRow("android 30, storage decides (refused)")
             << OsKind::Android << 30 << false << true << both << false;
+        QTest::newRow("android 32, last level where storage decides (granted)")
+            << OsKind::Android << 32 << true << false << both << true;
+        QTest::newRow("android 32, last level where storage decides (refused)")
+            << OsKind::Android << 32 << false << true << both << false;
+        QTest::newRow("android 29, before all-files access (granted)")
+            << OsKind::Android << 29 << true << false << both << true;
+        QTest::newRow("android 29, before all-files access (refused)")
+            << OsKind::Android << 29 << false << true << both << false;
         QTest::newRow("windows goes on when refused")
             << OsKind::Windows << 0 << false << false << both << true;
         QTest::newRow("desktop granted") << OsKind::Other << 0 << true << true << both << true;
@@ -301,7 +309,7 @@ private slots:
                                     "documents."));
             app.prompts().answer(dialogs.first().at(0).toInt(), true);
             // The spinner stays.
-            QVERIFY(!QTest::qWaitFor([&] { return !screen->isLoading(); }, 10));
+            QVERIFY(neverHappens([&] { return !screen->isLoading(); }));
         }
     }
 
@@ -329,6 +337,63 @@ private slots:
         QVERIFY(waitFor([&] { return !screen->isLoading(); }));
     }
 
+    // A search that finds nothing ends the spinner and says so, in each member's words.
+    void emptyResultShowsTheMembersMessage_data()
+    {
+        QTest::addColumn<ListMember>("member");
+        QTest::addColumn<QString>("message");
+        using enum ListMember;
+        QTest::newRow("photos") << UnusedPhotosScreen << "No unused photos found.";
+        QTest::newRow("videos") << UnusedVideosScreen << "No unused videos found.";
+        QTest::newRow("audios") << UnusedAudiosScreen << "No unused audios found.";
+        QTest::newRow("documents") << UnusedFilesScreen << "No unused documents found.";
+        QTest::newRow("archives") << InstalledAppsScreen << "No unused documents found.";
+        QTest::newRow("big archives")
+            << InstalledAppsScreenBig << "No videos larger than 200 MB were found";
+        QTest::newRow("big files") << BigFilesScreen << "No files larger than 200 MB were found";
+        QTest::newRow("big videos")
+            << BigFVideosScreen << "No videos larger than 200 MB were found.";
+    }
+
+    void emptyResultShowsTheMembersMessage()
+    {
+        QFETCH(ListMember, member);
+        QFETCH(QString, message);
+        PendingSearchService search;
+        TestApp app;
+        app.context().search = &search;
+        QVERIFY(app.showWindow());
+        ListScreenState* screen = pushList(app, member);
+        QVERIFY(waitFor([&] { return viewOf(app.window(), screen) != nullptr; }));
+        QQuickItem* text = findItem(viewOf(app.window(), screen), "noResultMessage");
+        QVERIFY(text);
+        QVERIFY(!text->isVisible());
+        search.finish({});
+        QVERIFY(waitFor([&] { return !screen->isLoading(); }));
+        QVERIFY(text->isVisible());
+        QCOMPARE(text->property("text").toString(), message);
+    }
+
+    // A result that says the search was cancelled is incomplete: it is never shown as the list.
+    void cancelledResultIsNotShown()
+    {
+        PendingSearchService search;
+        TestApp app;
+        app.context().search = &search;
+        QVERIFY(app.showWindow());
+        ListScreenState* screen = pushList(app, ListMember::UnusedFilesScreen);
+        QVERIFY(waitFor([&] { return viewOf(app.window(), screen) != nullptr; }));
+        QQuickItem* view = viewOf(app.window(), screen);
+        SearchResult partial;
+        partial.files.push_back({"/d/partial.pdf", {}});
+        partial.cancelled = true;
+        search.finish(std::move(partial));
+        QVERIFY(neverHappens([&] { return !screen->isLoading(); }));
+        QVERIFY(screen->filePaths().isEmpty());
+        QVERIFY(findItem(view, "spinner")->isVisible());
+        QVERIFY(!findItem(view, "noResultMessage")->isVisible());
+    }
+
     // Through the window: the spinner, then tiles whose taps tick and count.
     void viewShowsSpinnerThenTiles()
     {
@@ -340,6 +405,7 @@ private slots:
         QVERIFY(waitFor([&] { return viewOf(app.window(), screen) != nullptr; }));
         QQuickItem* view = viewOf(app.window(), screen);
         QVERIFY(findItem(view, "spinner")->isVisible());
+        QVERIFY(!findItem(view, "noResultMessage")->isVisible());
         QVERIFY(!findItem(view, "clearButton")->isEnabled());
         QCOMPARE(findItem(view, "clearLabel")->property("text").toString(),
                  QStringLiteral("CLEAR (0) documents selected"));
@@ -352,6 +418,7 @@ private slots:
         search.finish(std::move(result));
         QVERIFY(waitFor([&] { return findItem(view, "tile1") != nullptr; }));
         QVERIFY(!findItem(view, "spinner")->isVisible());
+        QVERIFY(!findItem(view, "noResultMessage")->isVisible());
         auto* grid = findItem(view, "tileGrid");
         QCOMPARE(grid->property("columns").toInt(), 3);
         // Lazily built: far fewer tiles than results exist at first.

@@ -5,8 +5,10 @@
 #include "screens/photo_thumbnails.h"
 #include "search/offline_files.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -36,6 +38,34 @@ bool makeFifo(const QString& path)
 #else
     return ::mkfifo(path.toLocal8Bit().constData(), 0600) == 0;
 #endif
+}
+
+// A PNG that claims a `width` x `height` canvas in a few bytes (a "decompression bomb"): only its
+// header and an empty image-data chunk.
+QByteArray pngClaiming(quint32 width, quint32 height)
+{
+    const auto chunk = [](const QByteArray& type, const QByteArray& data) {
+        QByteArray body = type + data;
+        quint32 crc = 0xffffffffu;
+        for (const char byte : body) {
+            crc ^= quint8(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+        crc ^= 0xffffffffu;
+        QByteArray out;
+        QDataStream stream(&out, QIODevice::WriteOnly); // big-endian, as PNG wants
+        stream << quint32(data.size());
+        out += body;
+        stream.device()->seek(out.size());
+        stream << crc;
+        return out;
+    };
+    QByteArray header;
+    QDataStream stream(&header, QIODevice::WriteOnly);
+    stream << width << height << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
+           chunk("IDAT", qCompress(QByteArray(16, '\0')).mid(4)) + chunk("IEND", {});
 }
 
 // Decodes on a worker so a decode that blocks fails the test instead of hanging it.
@@ -204,23 +234,72 @@ private slots:
         QVERIFY(makeFifo(fifo));
         const QString folder = tree.root() + "/album.jpg";
         QVERIFY(QDir().mkpath(folder));
-        // A huge canvas in a small file: refused by the allocation limit, not decoded.
-        QImage huge(20000, 20000, QImage::Format_Mono);
-        huge.fill(0);
-        const QString bomb = tree.root() + "/bomb.png";
-        QVERIFY(huge.save(bomb));
+        // A 60000 x 60000 colour canvas (over 13 GB decoded) in a small file: refused by the
+        // allocation limit before anything is allocated, however small the tile.
+        const QString bomb = tree.write("bomb.png", pngClaiming(60000, 60000));
+        QCOMPARE(QImageReader(bomb).size(), QSize(60000, 60000)); // the header is read as such
 
         for (const QString& path :
-             {corrupt, truncated, empty, fifo, folder, tree.root() + "/gone.jpg"}) {
+             {corrupt, truncated, empty, fifo, folder, tree.root() + "/gone.jpg", bomb}) {
             const auto image = decodeWithin(path, {120, 120});
             QVERIFY2(image, qPrintable(path + " blocked"));
             QVERIFY2(image->isNull(), qPrintable(path));
         }
-        // The limit refuses the full canvas; a decode at tile size may still work, but never
-        // allocates the whole picture.
-        const auto scaled = decodeWithin(bomb, {120, 120});
-        QVERIFY(scaled);
-        QVERIFY(scaled->isNull() || scaled->width() <= 120);
+    }
+
+    // Tiles that ask and then give up while their photos are being decoded, because their page
+    // went, end cleanly: a cancelled response still finishes (the view deletes it only then), a
+    // dropped one is never written to. The sanitized run sees a write to a dropped one.
+    void requestsCancelledOrDroppedMidDecode_data()
+    {
+        QTest::addColumn<bool>("drop");
+        QTest::newRow("cancelled") << false;
+        QTest::newRow("dropped") << true;
+    }
+
+    void requestsCancelledOrDroppedMidDecode()
+    {
+        QFETCH(bool, drop);
+        FixtureTree tree;
+        const int screen = 434343;
+        // Two decode at once and two wait.
+        const QByteArray photo = jpegBytes(QSize(3000, 2000), Qt::darkCyan);
+        std::vector<FoundFile> files;
+        for (int i = 0; i < 4; ++i) {
+            const QString path = tree.write(QStringLiteral("p%1.jpg").arg(i), photo);
+            files.push_back(FoundFile{nativePath(path), {}});
+        }
+        PhotoThumbnails::publish(screen, files);
+        {
+            PhotoThumbnails provider;
+            std::vector<std::unique_ptr<QQuickImageResponse>> responses;
+            std::vector<std::unique_ptr<QSignalSpy>> finished;
+            for (std::size_t i = 0; i < files.size(); ++i) {
+                responses.emplace_back(provider.requestImageResponse(
+                    QStringLiteral("%1/%2").arg(screen).arg(i), QSize(64, 64)));
+                finished.push_back(std::make_unique<QSignalSpy>(responses.back().get(),
+                                                                &QQuickImageResponse::finished));
+            }
+            // The page goes: its tiles give up and its files are forgotten, decodes under way.
+            for (auto& response : responses) {
+                if (drop)
+                    response.reset();
+                else
+                    response->cancel();
+            }
+            PhotoThumbnails::forget(screen);
+            if (!drop) {
+                for (std::size_t i = 0; i < responses.size(); ++i) {
+                    QVERIFY(waitFor([&] { return finished[i]->count() == 1; }));
+                    const std::unique_ptr<QQuickTextureFactory> texture(
+                        responses[i]->textureFactory());
+                    // Cancelled before its decode or after it: no picture, or the whole tile.
+                    const QImage image = texture ? texture->image() : QImage();
+                    QVERIFY(image.isNull() || image.size() == QSize(64, 42));
+                }
+            }
+        } // the provider waits for its decodes to end
+        QCoreApplication::processEvents();
     }
 
     // A photo list holding a FIFO named pic.jpg, a corrupt photo and a good one: the good tile

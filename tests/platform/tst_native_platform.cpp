@@ -65,26 +65,34 @@ private slots:
         QSettings().clear();
     }
 
-    // The chosen language survives a restart through the platform's settings: the registry under
-    // HKEY_CURRENT_USER on Windows, an ini file elsewhere.
+    // The first start speaks the system's language; the chosen language survives a restart
+    // through the platform's settings: the registry under HKEY_CURRENT_USER on Windows, an ini
+    // file elsewhere.
     void languageChoiceSurvivesRestart()
     {
+        QString chosen;
         {
             NativePlatform platform;
             AppRuntime runtime(platform.services());
             runtime.start(AppRuntime::FirstPage::None);
-            QCOMPARE(runtime.localization().language(), QStringLiteral("en"));
-            runtime.localization().changeLanguage(QStringLiteral("tr"));
+            const QString first = runtime.localization().language();
+#ifndef Q_OS_WIN
+            // This test's environment sets a Portuguese system locale, whatever the caller's is;
+            // Windows takes its locale from the user's settings instead.
+            QCOMPARE(first, QStringLiteral("pt"));
+#endif
+            chosen = first == QLatin1String("tr") ? QStringLiteral("ar") : QStringLiteral("tr");
+            runtime.localization().changeLanguage(chosen);
         }
         NativePlatform platform;
         AppRuntime runtime(platform.services());
         runtime.start(AppRuntime::FirstPage::None);
-        QCOMPARE(runtime.localization().language(), QStringLiteral("tr"));
+        QCOMPARE(runtime.localization().language(), chosen);
 #ifdef Q_OS_WIN
         const QSettings registry(QStringLiteral("HKEY_CURRENT_USER\\Software\\Vandrel\\") +
                                      QCoreApplication::applicationName(),
                                  QSettings::NativeFormat);
-        QCOMPARE(registry.value(QStringLiteral("locale")).toString(), QStringLiteral("tr"));
+        QCOMPARE(registry.value(QStringLiteral("locale")).toString(), chosen);
 #endif
     }
 

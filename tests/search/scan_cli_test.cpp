@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -161,18 +162,30 @@ TEST(ScanCli, PrintsTheSearchResultAsRawBytesAndWarnsAboutSkippedFolders)
 
     const auto plain = scan({"--stats", "photos", (tree / "r").string(), missing});
 
-    std::string expected;
-    for (const auto& file : searchFiles(Category::Photos, {tree / "r"}, Clock::now()).files) {
-        expected += file.path.native() + '\0';
-    }
+    // Every reader setting prints the same records in the same (listing) order.
+    std::string first;
     for (const std::vector<std::string>& readers :
          {std::vector<std::string>{}, {"--readers", "0"}, {"--readers", "3", "--from-start"}}) {
         auto args = readers;
         args.insert(args.end(), {"-0", "photos", (tree / "r").string(), missing});
         const auto nul = scan(args);
         EXPECT_EQ(nul.exitCode, 0);
-        EXPECT_EQ(nul.out, expected) << ::testing::PrintToString(readers);
+        if (first.empty()) {
+            first = nul.out;
+        }
+        EXPECT_EQ(nul.out, first) << ::testing::PrintToString(readers);
     }
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.back(), '\0');
+    std::multiset<std::string> records;
+    for (std::size_t start = 0, end; (end = first.find('\0', start)) != std::string::npos;
+         start = end + 1) {
+        records.insert(first.substr(start, end - start));
+    }
+    EXPECT_EQ(records, (std::multiset<std::string>{(tree / "r/line\nbreak.jpg").native(),
+                                                   (tree / "r/raw\xff.jpg").native(),
+                                                   (tree / "r/sub/c.png").native()}));
+    std::string expected = first;
     std::replace(expected.begin(), expected.end(), '\0', '\n');
     EXPECT_EQ(plain.exitCode, 0);
     EXPECT_EQ(plain.out, expected);

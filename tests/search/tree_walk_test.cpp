@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <sys/resource.h>
 #include <thread>
@@ -149,13 +152,14 @@ TEST_P(TreeWalk, BackLinksEndTheWalk)
             tree.link("r/sub/c", "../sub");
         }
 
-        const auto started = std::chrono::steady_clock::now();
         const auto result =
             searchFiles(Category::Documents, {tree / "r"}, kNow, nullptr, GetParam());
 
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
         EXPECT_EQ(sorted(pathsOf(result)), sorted({tree / "r/top.pdf", tree / "r/sub/low.pdf"}));
         EXPECT_EQ(result.stats.loops, links == 1 ? 1u : 3u);
+        // Each folder listed once: no link was entered, not even for a few rounds.
+        EXPECT_EQ(result.stats.folders, 2u);
+        EXPECT_EQ(result.stats.entries, links == 1 ? 4u : 6u);
     }
 }
 
@@ -372,8 +376,10 @@ TEST_P(TreeWalk, CancelledSearchStopsWithCancelledResult)
         searchFiles(Category::Documents, {tree / "r"}, kNow, nullptr, GetParam()).cancelled);
 }
 
-// Sleeps on every name it is offered, so that folder reads overlap, and cancels the walk after a
-// number of names.
+// Sleeps on every name it is offered, so that the walk waits and starts its readers, and cancels
+// the walk after a number of names. Records the threads that call it; a call from any thread but
+// the first holds until another thread is inside too, which proves that two folders are read at
+// once (a walk that never overlaps reads would leave it to time out).
 class SlowSelector final : public detail::EntrySelector {
 public:
     SlowSelector(std::atomic<bool>& cancel, int cancelAfter)
@@ -383,9 +389,19 @@ public:
 
     bool nameMatches(detail::NativeView) const override
     {
-        const int inFlight = ++inFlight_;
-        int most = mostInFlight.load();
-        while (inFlight > most && !mostInFlight.compare_exchange_weak(most, inFlight)) {
+        {
+            std::unique_lock lock(mutex_);
+            threads_.insert(std::this_thread::get_id());
+            if (first_ == std::thread::id{}) {
+                first_ = std::this_thread::get_id();
+            }
+            if (++inFlight_ > 1) {
+                overlapped_ = true;
+                overlap_.notify_all();
+            }
+            if (std::this_thread::get_id() != first_) {
+                overlap_.wait_for(lock, kOverlapDeadline, [this] { return overlapped_; });
+            }
         }
         if (cancel_) {
             ++afterCancel;
@@ -394,20 +410,39 @@ public:
         if (++calls_ == cancelAfter_) {
             cancel_ = true;
         }
+        const std::lock_guard lock(mutex_);
         --inFlight_;
         return false;
     }
     bool considers(detail::EntryKind) const override { return true; }
     bool passes(const detail::EntryStatus&) const override { return true; }
 
-    mutable std::atomic<int> mostInFlight{0};
+    std::size_t threads() const
+    {
+        const std::lock_guard lock(mutex_);
+        return threads_.size();
+    }
+    bool overlapped() const
+    {
+        const std::lock_guard lock(mutex_);
+        return overlapped_;
+    }
+
     mutable std::atomic<int> afterCancel{0};
 
 private:
+    // Far beyond any scheduling delay: only a walk that reads one folder at a time waits it out.
+    static constexpr auto kOverlapDeadline = 60s;
+
     std::atomic<bool>& cancel_;
     const int cancelAfter_;
-    mutable std::atomic<int> inFlight_{0};
     mutable std::atomic<int> calls_{0};
+    mutable std::mutex mutex_;
+    mutable std::condition_variable overlap_;
+    mutable std::set<std::thread::id> threads_;
+    mutable std::thread::id first_;
+    mutable int inFlight_ = 0;
+    mutable bool overlapped_ = false;
 };
 
 // Readers list several folders at once once the walk has had to wait (here for the selector), and
@@ -438,7 +473,12 @@ TEST(TreeWalkReaders, ReadInParallelAndStopOnCancel)
         if (finished) {
             EXPECT_EQ(result.stats.folders, 41u);
             EXPECT_EQ(result.stats.entries, 1040u);
-            EXPECT_EQ(selector.mostInFlight > 1, c.readAhead.readers > 0);
+            if (c.readAhead.readers == 0) {
+                EXPECT_EQ(selector.threads(), 1u);
+            } else {
+                EXPECT_GT(selector.threads(), 1u);
+                EXPECT_TRUE(selector.overlapped());
+            }
         } else {
             EXPECT_LT(result.stats.folders, 41u);
             EXPECT_LE(selector.afterCancel, static_cast<int>(c.readAhead.readers) + 1);

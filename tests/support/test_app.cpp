@@ -159,6 +159,11 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs)
     return true;
 }
 
+bool neverHappens(const std::function<bool()>& condition)
+{
+    return !waitFor(condition, kEventTimeoutMs);
+}
+
 QString saveGalleryShot(QQuickWindow* window, const QString& screen, const QString& language)
 {
     if (!window)

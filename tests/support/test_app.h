@@ -67,7 +67,12 @@ private:
 };
 
 // Processes events until `condition` holds or `timeoutMs` passes; true when it held.
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+constexpr int kEventTimeoutMs = 5000;
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = kEventTimeoutMs);
+
+// Processes events for as long as waitFor() would wait for `condition` to come true; true when it
+// never did. A check that something does not happen must wait as long as it would take to happen.
+bool neverHappens(const std::function<bool()>& condition);
 
 // True once the window is still: no page transition runs, no picture is loading and every open
 // dialog has finished appearing. Gallery shots wait for it.
