@@ -7,7 +7,6 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
-#include <algorithm>
 
 #include <algorithm>
 
@@ -45,17 +44,24 @@ QQuickWindow* TestApp::showWindow(QSize size)
     if (!m_window)
         return nullptr;
     m_window->resize(size);
-    bool drawn = false;
-    const QMetaObject::Connection watch = QObject::connect(m_window, &QQuickWindow::frameSwapped,
-                                                           m_window, [&drawn] { drawn = true; });
     m_window->show();
-    const bool shown =
-        QTest::qWaitForWindowExposed(m_window) && QTest::qWaitFor([&drawn] { return drawn; });
-    QObject::disconnect(watch);
+    const bool shown = QTest::qWaitForWindowExposed(m_window) && waitForFrame(m_window);
     return shown ? m_window : nullptr;
 }
 
 namespace {
+
+bool canvasReady(QQuickItem* canvas)
+{
+    if (!canvas->property("available").toBool())
+        return false;
+    const QVariant source = canvas->property("source");
+    bool loading = false;
+    return !source.isValid() ||
+           (QMetaObject::invokeMethod(canvas, "isImageLoading", Q_RETURN_ARG(bool, loading),
+                                      Q_ARG(QUrl, source.toUrl())) &&
+            !loading);
+}
 
 bool itemSettled(QQuickItem* item)
 {
@@ -63,6 +69,9 @@ bool itemSettled(QQuickItem* item)
     if (item->inherits("QQuickStackView") && item->property("busy").toBool())
         return false;
     if (item->inherits("QQuickImageBase") && item->property("status").toInt() == imageLoading)
+        return false;
+    // A canvas paints only once its window's scene graph is up, and its picture once loaded.
+    if (item->inherits("QQuickCanvasItem") && !canvasReady(item))
         return false;
     if (item->inherits("QQuickPopupItem") && item->opacity() < 1.0)
         return false;
@@ -163,6 +172,19 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs)
     return true;
 }
 
+bool waitForFrame(QQuickWindow* window)
+{
+    if (!window)
+        return false;
+    bool drawn = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&drawn] { drawn = true; });
+    window->update();
+    const bool ok = waitFor([&drawn] { return drawn; });
+    QObject::disconnect(watch);
+    return ok;
+}
+
 QString saveGalleryShot(QQuickWindow* window, const QString& screen, const QString& language)
 {
     if (!window)
@@ -171,6 +193,8 @@ QString saveGalleryShot(QQuickWindow* window, const QString& screen, const QStri
     dir.mkpath(QStringLiteral("."));
     const QString path =
         dir.filePath(screen + QLatin1Char('_') + language + QStringLiteral(".png"));
+    // Paints that are queued (a canvas asks for its first one that way) run before the grab.
+    QCoreApplication::sendPostedEvents();
     const QImage image = window->grabWindow();
     return !image.isNull() && image.save(path) ? path : QString();
 }

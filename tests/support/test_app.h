@@ -70,6 +70,9 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 // dialog has finished appearing. Gallery shots wait for it.
 bool windowSettled(QQuickWindow* window);
 
+// Asks the window for a new frame and waits until it is drawn: items laid out, canvases painted.
+bool waitForFrame(QQuickWindow* window);
+
 // Saves a PNG of the window as <gallery>/<screen>_<language>.png and returns its path (empty on
 // failure).
 QString saveGalleryShot(QQuickWindow* window, const QString& screen, const QString& language);
