@@ -1,5 +1,5 @@
 #include "app/app_runtime.h"
-#include "platform/desktop_services.h"
+#include "platform/native_platform.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>

@@ -1,7 +1,7 @@
 // Time from entering main() to the first frame of the home page, offscreen, with the native
 // platform services; prints one line per round and the median.
 #include "app/app_runtime.h"
-#include "platform/desktop_services.h"
+#include "platform/native_platform.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

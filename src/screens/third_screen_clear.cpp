@@ -142,7 +142,7 @@ std::vector<FoundFile> ClearingRequest::combinedList() const
 void ThirdPageClearState::clear()
 {
     // Each press is its own run; the task finishes by itself even if the page goes first.
-    QCoro::connect(runClear(), this, [] {});
+    runClear();
 }
 
 void ThirdPageClearState::back()

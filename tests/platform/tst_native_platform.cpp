@@ -3,7 +3,7 @@
 #include "test_app.h"
 
 #include "frame/text_font.h"
-#include "platform/desktop_services.h"
+#include "platform/native_platform.h"
 #include "screens/dashboard_state.h"
 #include "screens/home_page.h"
 #include "screens/list_screen.h"
