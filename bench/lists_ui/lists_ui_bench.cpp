@@ -6,6 +6,7 @@
 #include "list_fixture.h"
 #include "test_app.h"
 
+#include "app/path_text.h"
 #include "screens/list_screen.h"
 
 #include <QDir>

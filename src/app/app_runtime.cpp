@@ -2,7 +2,7 @@
 
 #include "app/file_search_service.h"
 #include "app/screen_map.h"
-#include "platform/desktop_services.h"
+#include "platform/native_platform.h"
 #include "screens/photo_thumbnails.h"
 
 #include <QGuiApplication>

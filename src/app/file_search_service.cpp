@@ -1,5 +1,6 @@
 #include "app/file_search_service.h"
 
+#include "app/path_text.h"
 #include "search/search_roots.h"
 
 #ifdef Q_OS_ANDROID
@@ -7,7 +8,6 @@
 #endif
 
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -64,25 +64,6 @@ std::vector<std::filesystem::path> NativeFileSearchService::roots(Category categ
 std::chrono::system_clock::time_point NativeFileSearchService::now() const
 {
     return std::chrono::system_clock::now();
-}
-
-std::filesystem::path nativePath(const QString& text)
-{
-#ifdef Q_OS_WIN
-    // Qt hands out paths with forward slashes; native ones keep shown paths in one style.
-    return std::filesystem::path(QDir::toNativeSeparators(text).toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(text).toStdString());
-#endif
-}
-
-QString displayText(const std::filesystem::path& path)
-{
-#ifdef Q_OS_WIN
-    return QString::fromStdWString(path.native());
-#else
-    return QFile::decodeName(QByteArray::fromStdString(path.native()));
-#endif
 }
 
 } // namespace vandrel

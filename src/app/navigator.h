@@ -30,8 +30,6 @@ public:
     Q_INVOKABLE bool pop();
     // Pops the page only when it is the top one: a stale back press must not close another page.
     Q_INVOKABLE bool popPage(vandrel::PageState* page);
-    // The platform's back action (Esc, Android Back): closes the top page.
-    Q_INVOKABLE bool back() { return pop(); }
     // Deletes every page at once, top first, as the app closes; no view is left to follow it.
     void clear();
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "screens/list_members.h"
 #include "search/found_file.h"
 
 #include <array>
@@ -10,6 +9,20 @@
 namespace vandrel {
 
 class AppContext;
+
+// The eight category list screens, which screens name to open one: one design, told apart only by
+// their row of the member table (screens/list_members.h). The values keep the screens'
+// established names; the comment says what each list holds.
+enum class ListMember {
+    UnusedPhotosScreen,     // photos unchanged for half a year
+    UnusedVideosScreen,     // videos unchanged for half a year
+    UnusedAudiosScreen,     // audio files unchanged for half a year
+    UnusedFilesScreen,      // documents unchanged for half a year
+    InstalledAppsScreen,    // archives (.zip, .apk) of any age, not installed apps
+    InstalledAppsScreenBig, // archives of 200 MB or more
+    BigFilesScreen,         // documents of 200 MB or more
+    BigFVideosScreen,       // videos of 200 MB or more
+};
 
 // What a screen asks for when the user moves on. Screens name the destination; screen_map.cpp
 // alone knows which page state that is and whether it goes on top or takes the top page's place,

@@ -99,6 +99,23 @@ FileKey fileKey(const FoundFile& file)
 
 } // namespace
 
+const char* outcomeName(RemoveOutcome outcome)
+{
+    switch (outcome) {
+    case RemoveOutcome::Removed:
+        return "Removed";
+    case RemoveOutcome::Absent:
+        return "Absent";
+    case RemoveOutcome::NotAFile:
+        return "NotAFile";
+    case RemoveOutcome::Changed:
+        return "Changed";
+    case RemoveOutcome::Failed:
+        return "Failed";
+    }
+    return "?";
+}
+
 bool RemoveResult::succeeded() const
 {
     return outcome == RemoveOutcome::Removed || outcome == RemoveOutcome::Absent ||

@@ -16,6 +16,9 @@ enum class RemoveOutcome {
     Failed,   // the file could not be removed; see `error`
 };
 
+// The outcome's name as written here ("Removed", "Absent", ...), for logs.
+const char* outcomeName(RemoveOutcome outcome);
+
 struct RemoveResult {
     RemoveOutcome outcome = RemoveOutcome::Failed;
     std::error_code error;

@@ -4,8 +4,6 @@
 
 #include <QSettings>
 
-#include <memory>
-
 namespace vandrel {
 
 // Desktop systems have no runtime permissions: every request is granted.
@@ -33,23 +31,6 @@ public:
 
 private:
     QSettings m_settings;
-};
-
-// Owns the services of the system the app runs on.
-class NativePlatform {
-public:
-    NativePlatform();
-    ~NativePlatform();
-    PlatformServices& services() { return m_services; }
-
-private:
-    std::unique_ptr<DeviceInfo> m_deviceInfo;
-    std::unique_ptr<PermissionService> m_permissions;
-    std::unique_ptr<UrlLauncher> m_urls;
-    std::unique_ptr<PreferenceStore> m_preferences;
-    std::unique_ptr<TaskSwitcher> m_taskSwitcher;
-    std::unique_ptr<SystemBars> m_systemBars;
-    PlatformServices m_services;
 };
 
 } // namespace vandrel

@@ -42,9 +42,16 @@ ScreenShell {
                             color: Theme.shadow
                         }
                     }
-                    contentItem: FitLabel {
+                    // A long label takes a second line before it shrinks (the tab's height has
+                    // room for two), and shrinks no further than 12 px.
+                    contentItem: Text {
                         text: qsTrId(tab.modelData)
                         font.pixelSize: 24
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: 12
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
                         font.bold: view.page.boldTab === tab.index
                         color: view.page.greyTab === tab.index ? Theme.inactiveTab : Theme.text
                     }

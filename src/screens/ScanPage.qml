@@ -64,7 +64,6 @@ ScreenShell {
                     text: view.page.buttonText
                     color: Theme.textOnColour
                     font.pixelSize: 24
-                    minimumPixelSize: 10
                 }
             }
         }

@@ -69,7 +69,7 @@ ScreenShell {
                 text: view.page.estimateText
                 font.pixelSize: 30
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 8
+                minimumPixelSize: 12
                 color: Theme.green
             }
             Text {
@@ -88,8 +88,16 @@ ScreenShell {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 12
                 topPadding: 8
-                // Each button keeps its natural width up to half the row; a longer label shrinks.
-                readonly property real widest: (column.width - 16 - spacing) / 2
+                readonly property int buttonPadding: 12
+                // Both labels are drawn at 24 where the row has room for them; where it has not,
+                // both shrink by the same factor, so they stay the same size.
+                readonly property real labelRoom: column.width - 16 - spacing - 4 * buttonPadding
+                readonly property real naturalWidth: doneNatural.advanceWidth + continueNatural.advanceWidth
+                readonly property int labelSize: naturalWidth <= labelRoom
+                                                 ? 24 : Math.floor(24 * labelRoom / naturalWidth)
+
+                TextMetrics { id: doneNatural; font.pixelSize: 24; font.bold: true; text: qsTrId("done") }
+                TextMetrics { id: continueNatural; font.pixelSize: 24; font.bold: true; text: qsTrId("contDel") }
 
                 Repeater {
                     model: [
@@ -100,15 +108,14 @@ ScreenShell {
                         required property var modelData
                         required property int index
                         objectName: modelData.name
-                        width: Math.min(implicitWidth, buttons.widest)
                         background: Rectangle { color: modelData.colour; radius: 4 }
                         contentItem: FitLabel {
                             text: qsTrId(modelData.key)
                             color: Theme.textOnColour
                             font.bold: true
-                            font.pixelSize: 24
+                            font.pixelSize: buttons.labelSize
                         }
-                        padding: 12
+                        padding: buttons.buttonPadding
                         Accessible.name: qsTrId(modelData.key)
                         onClicked: index === 0 ? view.page.done() : view.page.continueDeleting()
                     }

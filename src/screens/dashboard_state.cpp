@@ -73,7 +73,8 @@ void DashboardState::openCategory(int row)
 {
     if (row < 0 || row >= m_categories.size())
         return;
-    // The picture's asset is the key: the first row with the same asset decides the screen.
+    // The picture decides which list opens: rows showing the same picture open the first such
+    // row's list.
     const QString& tapped = m_categories.at(row).asset;
     for (const DashboardCategory& category : m_categories) {
         if (category.asset == tapped) {

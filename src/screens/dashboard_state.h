@@ -10,7 +10,7 @@
 //  - returning viewUrl("screens/DashboardView.qml") from view() (the base does that already).
 
 #include "app/page_state.h"
-#include "screens/list_members.h"
+#include "app/screen_map.h"
 
 #include <QList>
 #include <QQuickWindow>

@@ -1,24 +1,12 @@
 #pragma once
 
+#include "app/screen_map.h"
 #include "search/search_rules.h"
 
 #include <array>
 #include <string_view>
 
 namespace vandrel {
-
-// The eight category list screens: one design, told apart only by their row of the member table.
-// The values keep the screens' established names; the comment says what each list holds.
-enum class ListMember {
-    UnusedPhotosScreen,     // photos unchanged for half a year
-    UnusedVideosScreen,     // videos unchanged for half a year
-    UnusedAudiosScreen,     // audio files unchanged for half a year
-    UnusedFilesScreen,      // documents unchanged for half a year
-    InstalledAppsScreen,    // archives (.apk, .zip, .rar, ...) of any age, not installed apps
-    InstalledAppsScreenBig, // archives of 200 MB or more
-    BigFilesScreen,         // documents of 200 MB or more
-    BigFVideosScreen,       // videos of 200 MB or more
-};
 
 // Which of the clearing screen's four lists receives the ticked files.
 enum class HandOverList { SelectedAudios, SelectedPhotos, SelectedVideos, SelectedDocuments };

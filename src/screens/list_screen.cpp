@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/file_search_service.h"
 #include "app/logging.h"
+#include "app/path_text.h"
 #include "app/screen_map.h"
 #include "platform/storage_access_policy.h"
 #include "screens/photo_thumbnails.h"

@@ -70,7 +70,6 @@ public:
     QUrl view() const override { return viewUrl("screens/ListScreen.qml"); }
     void started() override;
 
-    const ListMemberInfo& info() const { return m_info; }
     QString memberName() const;
     QString titleKey() const;
     QString noResultMessage() const;

@@ -1,6 +1,8 @@
 #include "screens/third_screen_clear.h"
 
 #include "app/app_context.h"
+#include "app/logging.h"
+#include "app/path_text.h"
 #include "app/screen_map.h"
 #include "clearing/carbon.h"
 #include "clearing/file_size.h"
@@ -65,13 +67,42 @@ measureOffThread(std::shared_ptr<const ClearingRequest> request)
     });
 }
 
-// True when every file of the combined list is gone as asked; all are attempted in any case.
-QFuture<bool> removeOffThread(std::shared_ptr<const ClearingRequest> request)
+// What became of one file of the combined list.
+struct FileOutcome {
+    std::filesystem::path path;
+    RemoveResult result;
+};
+
+// Every file of the combined list with its outcome, in list order; all are attempted in any case.
+QFuture<std::vector<FileOutcome>> removeOffThread(std::shared_ptr<const ClearingRequest> request)
 {
     return QtConcurrent::run([request = std::move(request)] {
-        const std::vector<RemoveResult> results = removeListedFiles(request->combinedList());
-        return std::all_of(results.begin(), results.end(), std::mem_fn(&RemoveResult::succeeded));
+        std::vector<FoundFile> files = request->combinedList();
+        const std::vector<RemoveResult> results = removeListedFiles(files);
+        std::vector<FileOutcome> outcomes;
+        outcomes.reserve(files.size());
+        for (std::size_t i = 0; i < files.size(); ++i)
+            outcomes.push_back({std::move(files[i].path), results[i]});
+        return outcomes;
     });
+}
+
+// The user sees one notification for the whole run; the log says which file stayed and why.
+void logFilesLeft(const std::vector<FileOutcome>& outcomes)
+{
+    for (const FileOutcome& file : outcomes) {
+        if (file.result.outcome == RemoveOutcome::Removed)
+            continue;
+        QString line = displayText(file.path) + QStringLiteral(": ") +
+                       QLatin1String(outcomeName(file.result.outcome));
+        if (file.result.error)
+            line +=
+                QStringLiteral(" (%1)").arg(QString::fromStdString(file.result.error.message()));
+        if (file.result.succeeded())
+            qCInfo(lcClearing).noquote() << "not removed, nothing to do:" << line;
+        else
+            qCWarning(lcClearing).noquote() << "not removed:" << line;
+    }
 }
 
 // The cleaning dashboard's layout, with both tabs inert (the first plain black, the second grey), a
@@ -112,7 +143,7 @@ std::vector<FoundFile> ClearingRequest::combinedList() const
 void ThirdPageClearState::clear()
 {
     // Each press is its own run; the task finishes by itself even if the page goes first.
-    QCoro::connect(runClear(), this, [] {});
+    runClear();
 }
 
 void ThirdPageClearState::back()
@@ -174,8 +205,10 @@ QCoro::Task<std::optional<bool>> ThirdPageClearState::deleteAllSelectedFiles()
         co_return false;
     }
     auto removing = removeOffThread(std::move(request));
-    const bool allRemoved = co_await removing;
-    co_return allRemoved;
+    const std::vector<FileOutcome> outcomes = co_await removing;
+    logFilesLeft(outcomes);
+    co_return std::all_of(outcomes.begin(), outcomes.end(),
+                          [](const FileOutcome& file) { return file.result.succeeded(); });
 }
 
 QCoro::Task<bool> ThirdPageClearState::isAndroid11OrHigher()

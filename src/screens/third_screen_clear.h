@@ -37,22 +37,10 @@ public:
                         std::vector<FoundFile> selectedVideos,
                         std::vector<FoundFile> selectedDocuments);
 
-    const std::vector<FoundFile>& selectedAudios() const { return m_request->selectedAudios; }
-    const std::vector<FoundFile>& selectedPhotos() const { return m_request->selectedPhotos; }
-    const std::vector<FoundFile>& selectedVideos() const { return m_request->selectedVideos; }
-    const std::vector<FoundFile>& selectedDocuments() const { return m_request->selectedDocuments; }
     std::vector<FoundFile> combinedList() const { return m_request->combinedList(); }
 
     // One complete CLEAR run; each call is independent of any run still under way.
     QCoro::Task<> runClear();
-
-    // Milligrams of CO2e that deleting the combined list avoids; std::nullopt when a file cannot
-    // be measured. The sizes are read off the UI thread.
-    QCoro::Task<std::optional<double>> calculateCarbonFootprint();
-    // Confirms, obtains the permission and deletes: true when every deletion succeeded, false
-    // when declined, refused or failed, std::nullopt when the dialog was dismissed.
-    QCoro::Task<std::optional<bool>> deleteAllSelectedFiles();
-    QCoro::Task<bool> isAndroid11OrHigher();
 
 public slots:
     // Starts a run and returns at once; CLEAR stays enabled while runs are under way.
@@ -61,6 +49,14 @@ public slots:
     void back() override;
 
 private:
+    // Milligrams of CO2e that deleting the combined list avoids; std::nullopt when a file cannot
+    // be measured. The sizes are read off the UI thread.
+    QCoro::Task<std::optional<double>> calculateCarbonFootprint();
+    // Confirms, obtains the permission and deletes: true when every deletion succeeded, false
+    // when declined, refused or failed, std::nullopt when the dialog was dismissed.
+    QCoro::Task<std::optional<bool>> deleteAllSelectedFiles();
+    QCoro::Task<bool> isAndroid11OrHigher();
+
     // Shared read-only with the workers: a run joins and reads tens of thousands of paths, which
     // must not happen on the UI thread, and a worker may outlive the page.
     std::shared_ptr<const ClearingRequest> m_request;

@@ -1,6 +1,7 @@
 #include "a11y_support.h"
 #include "test_app.h"
 
+#include "buttons/language_dropdown_button.h"
 #include "screens/bigfiles_page.h"
 #include "screens/home_page.h"
 #include "screens/list_screen.h"
@@ -42,6 +43,40 @@ void pushScreen(TestApp& app, const QString& kind)
         page = std::make_unique<ThanksPageState>(context, 3.25);
     QVERIFY2(page, qPrintable(kind));
     app.navigator().push(std::move(page));
+}
+
+namespace {
+
+void click(QQuickWindow* window, QQuickItem* item)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+}
+
+} // namespace
+
+void pickLanguage(TestApp& app, QQuickWindow* window, const QString& language)
+{
+    QQuickItem* picker = findItem(app.topView(), QStringLiteral("languagePicker"));
+    QVERIFY(picker);
+    auto* popup = picker->property("popup").value<QObject*>();
+    QVERIFY(popup);
+    auto* home = app.navigator().topAs<HomePageState>();
+    QVERIFY(home);
+    click(window, picker);
+    QTRY_VERIFY(popup->property("opened").toBool());
+    auto* list = popup->property("contentItem").value<QQuickItem*>();
+    QVERIFY(list);
+    const int row = static_cast<int>(home->languagePicker()->locales().indexOf(language));
+    QVERIFY2(row >= 0, qPrintable(language));
+    QQuickItem* entry = nullptr;
+    QVERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, entry),
+                                      Q_ARG(int, row)));
+    QVERIFY(entry);
+    click(window, entry);
+    QTRY_VERIFY(!popup->property("visible").toBool());
+    QCOMPARE(app.localization().language(), language);
+    QCOMPARE(picker->property("currentIndex").toInt(), row);
 }
 
 QString accessibleName(QQuickItem* item)

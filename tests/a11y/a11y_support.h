@@ -16,6 +16,10 @@ class TestApp;
 // "audio list", "clearing", "thanks".
 void pushScreen(TestApp& app, const QString& kind);
 
+// Picks `language` in the language picker of the home page shown on top of `window`, as a user
+// does: opens the list and clicks the language's entry. Waits until the app shows it.
+void pickLanguage(TestApp& app, QQuickWindow* window, const QString& language);
+
 // What a screen reader hears as the item's name; "<none>" when it exposes no accessible object.
 QString accessibleName(QQuickItem* item);
 // True when the item's accessible object reports itself as checked.

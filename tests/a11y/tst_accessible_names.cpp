@@ -1,6 +1,7 @@
 #include "a11y_support.h"
 #include "test_app.h"
 
+#include "app/path_text.h"
 #include "buttons/language_dropdown_button.h"
 #include "fixed_search_service.h"
 #include "screens/home_page.h"

@@ -2,6 +2,8 @@
 #include "test_app.h"
 
 #include "fixed_search_service.h"
+
+#include "app/path_text.h"
 #include "screens/bigfiles_page.h"
 #include "screens/home_page.h"
 #include "screens/list_screen.h"

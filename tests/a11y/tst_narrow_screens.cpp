@@ -4,6 +4,8 @@
 #include "fixed_search_service.h"
 #include "list_fixture.h"
 
+#include <QFontMetricsF>
+#include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -52,10 +54,49 @@ QString describe(QQuickItem* item)
     return QStringLiteral("%1 \"%2\"").arg(item->objectName(), item->property("text").toString());
 }
 
+int setPixelSize(QQuickItem* text)
+{
+    return text->property("font").value<QFont>().pixelSize();
+}
+
+// The size the text is drawn at, after any shrinking to fit.
+int drawnPixelSize(QQuickItem* text)
+{
+    return text->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+}
+
+// Width of `text`'s label at `pixelSize`, before any shrinking.
+qreal naturalWidth(QQuickItem* text, int pixelSize)
+{
+    QFont font = text->property("font").value<QFont>();
+    font.setPixelSize(pixelSize);
+    return QFontMetricsF(font).horizontalAdvance(text->property("text").toString());
+}
+
+// The thanks page's two buttons carry labels of one size: 24 wherever both fit side by side
+// within the page's 8 px margins at that size.
+void verifyThanksButtons(QQuickItem* view, qreal width)
+{
+    QQuickItem* done = findItem(view, QStringLiteral("doneButton"));
+    QQuickItem* more = findItem(view, QStringLiteral("continueButton"));
+    QVERIFY(done && more);
+    QQuickItem* doneLabel = done->property("contentItem").value<QQuickItem*>();
+    QQuickItem* moreLabel = more->property("contentItem").value<QQuickItem*>();
+    QCOMPARE(drawnPixelSize(doneLabel), drawnPixelSize(moreLabel));
+    qreal needed = sceneRect(more).left() - sceneRect(done).right();
+    for (QQuickItem* button : {done, more})
+        needed += button->property("leftPadding").toReal() +
+                  button->property("rightPadding").toReal() +
+                  naturalWidth(button->property("contentItem").value<QQuickItem*>(), 24);
+    if (needed <= width - 16)
+        QCOMPARE(drawnPixelSize(doneLabel), 24);
+}
+
 } // namespace
 
 // At phone widths, in every language, each text of each screen is whole: nothing elided, no
-// line drawn wider than its item, and no button or button label beyond its bounds.
+// line drawn wider than its item, no button or button label beyond its bounds, and no label shrunk
+// below a readable size.
 class NarrowScreensTest : public QObject {
     Q_OBJECT
 
@@ -78,7 +119,7 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(QString, language);
         QFETCH(int, width);
-        TestApp app({.pushHomePage = false});
+        TestApp app;
         // The list screens find files with long names: words to wrap, and one unbroken run.
         FixtureTree tree;
         const QString words = QStringLiteral(
@@ -91,18 +132,23 @@ private slots:
         }
         FixedFileSearchService search({tree.native()}, std::chrono::system_clock::now());
         app.context().search = &search;
-        app.localization().changeLanguage(language);
-        pushScreen(app, screen);
-        PageState* page = app.navigator().top();
         QQuickWindow* window = app.showWindow({width, 860});
         QVERIFY(window);
-        // The list screens show their layout once their (empty) search has ended.
+        pickLanguage(app, window, language);
+        if (QTest::currentTestFailed())
+            return;
+        if (screen != "home")
+            pushScreen(app, screen);
+        PageState* page = app.navigator().top();
+        // The list screens show their layout once their search has ended.
         QVERIFY(waitFor([&] {
             QQuickItem* view = app.topView();
             return view && view->property("page").value<PageState*>() == page &&
                    !page->property("isLoading").toBool();
         }));
         QQuickItem* view = app.topView();
+        QTRY_VERIFY(windowSettled(window));
+        QVERIFY(waitForFrame(window));
         if (width == 360)
             QVERIFY(
                 !saveGalleryShot(window, "narrow_" + QString(screen).replace(' ', '_'), language)
@@ -141,7 +187,17 @@ private slots:
             QVERIFY2(!text->property("truncated").toBool(), qPrintable(describe(text)));
             QVERIFY2(text->property("paintedWidth").toReal() <= text->width() + 0.5,
                      qPrintable(describe(text)));
+            // A label shrunk to fit stays readable: 12 px at least, or the smaller size it is
+            // set to. (Other texts are drawn at the size they are set to.)
+            constexpr int fixedSize = 0; // Text.FixedSize
+            if (text->property("fontSizeMode").toInt() == fixedSize)
+                continue;
+            QVERIFY2(drawnPixelSize(text) >= std::min(setPixelSize(text), 12),
+                     qPrintable(describe(text) + " drawn at " +
+                                QString::number(drawnPixelSize(text)) + " px"));
         }
+        if (screen == "thanks")
+            verifyThanksButtons(view, width);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "app/file_search_service.h"
+#include "app/path_text.h"
 #include "platform/desktop_services.h"
 
 #include <QCoreApplication>

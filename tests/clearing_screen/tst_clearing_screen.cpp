@@ -29,11 +29,48 @@ namespace {
 const QString failed = QStringLiteral("Failed to delete files.");
 const QString permissionRequired = QStringLiteral("Permission to delete files is required.");
 
+QString text(const fs::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
 double thanksEstimate(TestApp& app)
 {
     auto* thanks = app.navigator().topAs<ThanksPageState>();
     return thanks ? thanks->carbonFootprint() : -1.0;
 }
+
+// Collects what the app logs under one category while it lives.
+class LogCapture {
+public:
+    explicit LogCapture(const char* category) : m_category(category)
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&LogCapture::handle);
+    }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    QStringList lines;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (s_current && context.category && s_current->m_category == context.category)
+            s_current->lines.append(text);
+        else if (s_current && s_current->m_previous)
+            s_current->m_previous(type, context, text);
+    }
+
+    static inline LogCapture* s_current = nullptr;
+    QByteArray m_category;
+    QtMessageHandler m_previous = nullptr;
+};
 
 #ifndef _WIN32
 // Drops the effective user to "nobody" while it lives when the tests run as root, who could
@@ -254,11 +291,15 @@ private slots:
         user.whileDialogOpen = [&] { fs::remove(dir / "gone.jpg"); };
         auto* page = pushClearingScreen(
             app, {}, {listed(dir / "gone.jpg"), listed(dir / "kept.jpg")}, {}, {});
+        LogCapture log("vandrel.clearing");
         runClear(page);
         // Counted in the estimate, skipped by the deletion, still a success.
         QCOMPARE(thanksEstimate(app), 40.0);
         QVERIFY(!entryExists(dir / "kept.jpg"));
         QVERIFY(user.toasts.isEmpty());
+        QCOMPARE(log.lines,
+                 QStringList{"not removed, nothing to do: " + text(dir / "gone.jpg") + ": Absent"});
+        log.lines.clear();
 
         // A path that became a folder is left alone and counts as a failure; the rest goes.
         writeFile(dir / "swap.pdf");
@@ -275,6 +316,7 @@ private slots:
         QVERIFY(entryExists(dir / "swap.pdf/keep"));
         QVERIFY(!entryExists(dir / "other.pdf"));
         QCOMPARE(user.toasts, QStringList{failed});
+        QCOMPARE(log.lines, QStringList{"not removed: " + text(dir / "swap.pdf") + ": Changed"});
         QCOMPARE(app.navigator().top(), second);
         QVERIFY(!app.prompts().busy());
     }
@@ -350,6 +392,7 @@ private slots:
         TestApp app;
         ClearingObserver user(app.prompts());
         auto* page = pushClearingScreen(app, {}, photos, {}, {});
+        LogCapture log("vandrel.clearing");
         {
             UnprivilegedScope unprivileged;
             if (!isLocked(dir / "locked"))
@@ -361,6 +404,11 @@ private slots:
         QVERIFY(!entryExists(dir / "open/b.jpg"));
         QVERIFY(!entryExists(dir / "open/c.jpg"));
         QCOMPARE(user.toasts, QStringList{failed});
+        // The log names the file that stayed, with its outcome and the system's reason, and
+        // nothing about the files that went.
+        const std::string reason = std::make_error_code(std::errc::permission_denied).message();
+        QCOMPARE(log.lines, QStringList{"not removed: " + text(dir / "locked/a.jpg") +
+                                        ": Failed (" + QString::fromStdString(reason) + ")"});
         QCOMPARE(user.busyChanges, (QList<bool>{true, false}));
         QCOMPARE(app.navigator().top(), page);
     }

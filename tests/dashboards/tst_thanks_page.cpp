@@ -108,7 +108,7 @@ private slots:
         // The thanks page is gone for good: back does not return to it.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(thanks.isNull());
-        app.navigator().back();
+        app.context().back();
         QCOMPARE(app.navigator().top(), beneath);
     }
 

@@ -2,6 +2,8 @@
 
 #include "fixed_search_service.h"
 
+#include "app/path_text.h"
+
 #include <QByteArray>
 #include <QPromise>
 #include <QSize>

@@ -1,6 +1,7 @@
 #include "list_fixture.h"
 #include "test_app.h"
 
+#include "app/path_text.h"
 #include "screens/list_screen.h"
 #include "screens/third_screen_clear.h"
 

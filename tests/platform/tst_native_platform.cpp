@@ -2,7 +2,7 @@
 #include "list_fixture.h"
 #include "test_app.h"
 
-#include "platform/desktop_services.h"
+#include "platform/native_platform.h"
 #include "screens/dashboard_state.h"
 #include "screens/home_page.h"
 #include "screens/list_screen.h"

@@ -7,7 +7,6 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
-#include <algorithm>
 
 Q_IMPORT_QML_PLUGIN(VandrelPlugin)
 
@@ -41,17 +40,24 @@ QQuickWindow* TestApp::showWindow(QSize size)
     if (!m_window)
         return nullptr;
     m_window->resize(size);
-    bool drawn = false;
-    const QMetaObject::Connection watch = QObject::connect(m_window, &QQuickWindow::frameSwapped,
-                                                           m_window, [&drawn] { drawn = true; });
     m_window->show();
-    const bool shown =
-        QTest::qWaitForWindowExposed(m_window) && QTest::qWaitFor([&drawn] { return drawn; });
-    QObject::disconnect(watch);
+    const bool shown = QTest::qWaitForWindowExposed(m_window) && waitForFrame(m_window);
     return shown ? m_window : nullptr;
 }
 
 namespace {
+
+bool canvasReady(QQuickItem* canvas)
+{
+    if (!canvas->property("available").toBool())
+        return false;
+    const QVariant source = canvas->property("source");
+    bool loading = false;
+    return !source.isValid() ||
+           (QMetaObject::invokeMethod(canvas, "isImageLoading", Q_RETURN_ARG(bool, loading),
+                                      Q_ARG(QUrl, source.toUrl())) &&
+            !loading);
+}
 
 bool itemSettled(QQuickItem* item)
 {
@@ -59,6 +65,9 @@ bool itemSettled(QQuickItem* item)
     if (item->inherits("QQuickStackView") && item->property("busy").toBool())
         return false;
     if (item->inherits("QQuickImageBase") && item->property("status").toInt() == imageLoading)
+        return false;
+    // A canvas paints only once its window's scene graph is up, and its picture once loaded.
+    if (item->inherits("QQuickCanvasItem") && !canvasReady(item))
         return false;
     if (item->inherits("QQuickPopupItem") && item->opacity() < 1.0)
         return false;
@@ -164,6 +173,19 @@ bool neverHappens(const std::function<bool()>& condition)
     return !waitFor(condition, kEventTimeoutMs);
 }
 
+bool waitForFrame(QQuickWindow* window)
+{
+    if (!window)
+        return false;
+    bool drawn = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&drawn] { drawn = true; });
+    window->update();
+    const bool ok = waitFor([&drawn] { return drawn; });
+    QObject::disconnect(watch);
+    return ok;
+}
+
 QString saveGalleryShot(QQuickWindow* window, const QString& screen, const QString& language)
 {
     if (!window)
@@ -172,6 +194,8 @@ QString saveGalleryShot(QQuickWindow* window, const QString& screen, const QStri
     dir.mkpath(QStringLiteral("."));
     const QString path =
         dir.filePath(screen + QLatin1Char('_') + language + QStringLiteral(".png"));
+    // Paints that are queued (a canvas asks for its first one that way) run before the grab.
+    QCoreApplication::sendPostedEvents();
     const QImage image = window->grabWindow();
     return !image.isNull() && image.save(path) ? path : QString();
 }

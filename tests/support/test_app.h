@@ -78,6 +78,9 @@ bool neverHappens(const std::function<bool()>& condition);
 // dialog has finished appearing. Gallery shots wait for it.
 bool windowSettled(QQuickWindow* window);
 
+// Asks the window for a new frame and waits until it is drawn: items laid out, canvases painted.
+bool waitForFrame(QQuickWindow* window);
+
 // Saves a PNG of the window as <gallery>/<screen>_<language>.png and returns its path (empty on
 // failure).
 QString saveGalleryShot(QQuickWindow* window, const QString& screen, const QString& language);
