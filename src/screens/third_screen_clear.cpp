@@ -99,9 +99,9 @@ void logFilesLeft(const std::vector<FileOutcome>& outcomes)
             line +=
                 QStringLiteral(" (%1)").arg(QString::fromStdString(file.result.error.message()));
         if (file.result.succeeded())
-            qCInfo(lcClearing).noquote() << "not removed, nothing to do:" << line;
+            qCInfo(lcClearing, "not removed, nothing to do: %s", qUtf8Printable(line));
         else
-            qCWarning(lcClearing).noquote() << "not removed:" << line;
+            qCWarning(lcClearing, "not removed: %s", qUtf8Printable(line));
     }
 }
 
