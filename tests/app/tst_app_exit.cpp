@@ -4,6 +4,7 @@
 #include "test_app.h"
 
 #include "app/file_search_service.h"
+#include "app/path_text.h"
 #include "app/screen_map.h"
 #include "screens/list_screen.h"
 

@@ -272,7 +272,9 @@ private slots:
         }
         PhotoThumbnails::publish(screen, files);
         {
-            PhotoThumbnails provider;
+            QThreadPool decoders;
+            PhotoThumbnails::limitDecoders(decoders);
+            PhotoThumbnails provider(decoders);
             std::vector<std::unique_ptr<QQuickImageResponse>> responses;
             std::vector<std::unique_ptr<QSignalSpy>> finished;
             for (std::size_t i = 0; i < files.size(); ++i) {
@@ -299,7 +301,7 @@ private slots:
                     QVERIFY(image.isNull() || image.size() == QSize(64, 42));
                 }
             }
-        } // the provider waits for its decodes to end
+        } // the pool waits for the decodes under way to end
         QCoreApplication::processEvents();
     }
 
