@@ -48,7 +48,6 @@ public:
     bool rightToLeft() const { return m_language == QLatin1String("ar"); }
     bool loadFailed() const { return m_loadFailed; }
     QStringList languages() const;
-    int catalogueLoads() const { return m_loads; }
 
     void setEngine(QQmlEngine* engine) { m_engine = engine; }
 
@@ -63,7 +62,6 @@ private:
     std::shared_ptr<const QTranslator> m_translator;
     QString m_language;
     bool m_loadFailed = false;
-    int m_loads = 0;
 };
 
 } // namespace vandrel

@@ -39,7 +39,6 @@ public:
     QVariantList items() const;
     QString selectedLocale() const { return m_selectedLocale; }
     int selectedIndex() const { return static_cast<int>(m_locales.indexOf(m_selectedLocale)); }
-    bool storeAnswered() const { return m_storeAnswered; }
 
     static QString flagUrl(const QString& language);
     static QString codeLabel(const QString& language);

@@ -96,7 +96,7 @@ QImage requestThumbnail(PhotoThumbnails& provider, const QString& id)
 // Opens the photo list on `app` over `search` and waits for its result; null when it never came.
 ListScreenState* openPhotoList(TestApp& app, FixedFileSearchService& search)
 {
-    app.context().search = &search;
+    app.useSearch(search);
     if (!app.showWindow()) {
         return nullptr;
     }
