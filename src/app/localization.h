@@ -23,7 +23,6 @@ class Localization : public QObject {
     Q_PROPERTY(QString language READ language NOTIFY languageChanged)
     Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY languageChanged)
     Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY languageChanged)
-    Q_PROPERTY(QStringList languages READ languages CONSTANT)
 
 public:
     static inline const QString storeKey = QStringLiteral("locale");

@@ -19,7 +19,6 @@ class LanguageDropdownButtonState : public QObject {
     QML_UNCREATABLE("Made by the home page")
     Q_PROPERTY(QStringList locales READ locales CONSTANT)
     Q_PROPERTY(QVariantList items READ items CONSTANT)
-    Q_PROPERTY(QString selectedLocale READ selectedLocale NOTIFY selectedLocaleChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedLocaleChanged)
 
 public:
