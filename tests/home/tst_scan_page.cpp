@@ -139,15 +139,15 @@ private slots:
         scan->startScan();
         QCOMPARE(label->property("text").toString(), QStringLiteral("Digitalização..."));
         QTRY_VERIFY(label->property("contentWidth").toReal() <= label->width());
-        QVERIFY(pixelSize() <= 24 && pixelSize() >= 10);
+        QVERIFY(pixelSize() <= 24 && pixelSize() >= 12);
 
         label->setProperty("text", QStringLiteral("Digitalização em curso, aguarde"));
         QTRY_VERIFY(pixelSize() < 24);
-        QVERIFY(pixelSize() >= 10);
+        QVERIFY(pixelSize() >= 12);
         QCOMPARE(label->property("lineCount").toInt(), 1);
 
         label->setProperty("text", QString(120, QLatin1Char('W')));
-        QTRY_COMPARE(pixelSize(), 10);
+        QTRY_COMPARE(pixelSize(), 12);
         QCOMPARE(label->property("lineCount").toInt(), 1);
     }
 
