@@ -102,7 +102,7 @@ void searchBench(TestApp& app, const QString& tree)
     using namespace std::chrono;
     FixedFileSearchService search({nativePath(tree)},
                                   system_clock::time_point(seconds(1767225600)));
-    app.context().search = &search;
+    app.useSearch(search);
     for (ListMember member : {ListMember::UnusedPhotosScreen, ListMember::UnusedFilesScreen}) {
         bool framed = false;
         QElapsedTimer clock;
@@ -208,7 +208,7 @@ void photoBench(TestApp& app, const QString& base, int count)
     // Old enough for the age test: a now well after today.
     using namespace std::chrono;
     FixedFileSearchService search({nativePath(folder)}, system_clock::now() + hours(24 * 400));
-    app.context().search = &search;
+    app.useSearch(search);
     const Memory before = memoryNow();
     QElapsedTimer clock;
     clock.start();
@@ -254,7 +254,7 @@ void textListBench(TestApp& app, ListMember member, int count, const char* folde
                    const char* extension)
 {
     PendingSearchService search;
-    app.context().search = &search;
+    app.useSearch(search);
     const Memory before = memoryNow();
     app.navigator().push(makeListScreen(app.context(), member));
     auto* screen = app.navigator().topAs<ListScreenState>();

@@ -24,8 +24,8 @@ struct AppLinks {
 // pages.
 class AppContext {
 public:
-    AppContext(PlatformServices& platform, Localization& localization)
-        : platform(platform), localization(localization)
+    AppContext(PlatformServices& platform, Localization& localization, FileSearchService& search)
+        : platform(platform), localization(localization), search(search)
     {
     }
 
@@ -43,7 +43,7 @@ public:
     Prompts prompts;
     FrameInsets frameInsets;
     AppLinks links;
-    FileSearchService* search = nullptr;
+    FileSearchService& search;
 };
 
 } // namespace vandrel

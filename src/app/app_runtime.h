@@ -23,7 +23,9 @@ class AppRuntime {
 public:
     enum class FirstPage { Home, None };
 
-    explicit AppRuntime(PlatformServices& platform);
+    // Searches with `search`, or with the platform's own folders when none is given.
+    explicit AppRuntime(PlatformServices& platform,
+                        std::unique_ptr<FileSearchService> search = nullptr);
     ~AppRuntime();
     AppRuntime(const AppRuntime&) = delete;
     AppRuntime& operator=(const AppRuntime&) = delete;
@@ -46,9 +48,9 @@ public:
 private:
     PlatformServices& m_platform;
     Localization m_localization;
+    std::unique_ptr<FileSearchService> m_search;
     AppContext m_context;
     AppBridge m_bridge;
-    std::unique_ptr<FileSearchService> m_search;
     QThreadPool m_thumbnailDecoders;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };

@@ -78,7 +78,6 @@ bool Localization::install(const QString& language)
     std::shared_ptr<const QTranslator> translator;
     try {
         translator = CodegenLoader{}.load(language);
-        ++m_loads;
     } catch (const std::exception& error) {
         qCWarning(lcLocalization, "no catalogue for %s: %s", qUtf8Printable(language),
                   error.what());

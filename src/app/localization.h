@@ -23,7 +23,6 @@ class Localization : public QObject {
     Q_PROPERTY(QString language READ language NOTIFY languageChanged)
     Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY languageChanged)
     Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY languageChanged)
-    Q_PROPERTY(QStringList languages READ languages CONSTANT)
 
 public:
     static inline const QString storeKey = QStringLiteral("locale");
@@ -48,7 +47,6 @@ public:
     bool rightToLeft() const { return m_language == QLatin1String("ar"); }
     bool loadFailed() const { return m_loadFailed; }
     QStringList languages() const;
-    int catalogueLoads() const { return m_loads; }
 
     void setEngine(QQmlEngine* engine) { m_engine = engine; }
 
@@ -63,7 +61,6 @@ private:
     std::shared_ptr<const QTranslator> m_translator;
     QString m_language;
     bool m_loadFailed = false;
-    int m_loads = 0;
 };
 
 } // namespace vandrel

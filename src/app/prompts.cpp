@@ -89,12 +89,6 @@ QList<int> Prompts::openDialogs() const
     return ids;
 }
 
-QVariantMap Prompts::dialog(int id) const
-{
-    auto it = m_open.find(id);
-    return it == m_open.end() ? QVariantMap{} : it->second.dialog;
-}
-
 void Prompts::showSnackBar(const QString& text)
 {
     emit snackBarRequested(text);

@@ -19,7 +19,6 @@ class LanguageDropdownButtonState : public QObject {
     QML_UNCREATABLE("Made by the home page")
     Q_PROPERTY(QStringList locales READ locales CONSTANT)
     Q_PROPERTY(QVariantList items READ items CONSTANT)
-    Q_PROPERTY(QString selectedLocale READ selectedLocale NOTIFY selectedLocaleChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedLocaleChanged)
 
 public:
@@ -39,7 +38,6 @@ public:
     QVariantList items() const;
     QString selectedLocale() const { return m_selectedLocale; }
     int selectedIndex() const { return static_cast<int>(m_locales.indexOf(m_selectedLocale)); }
-    bool storeAnswered() const { return m_storeAnswered; }
 
     static QString flagUrl(const QString& language);
     static QString codeLabel(const QString& language);

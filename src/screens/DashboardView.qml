@@ -86,7 +86,8 @@ ScreenShell {
                     width: parent.width
                     source: cell.modelData.picture
                     fillMode: Image.PreserveAspectFit
-                    playing: cell.modelData.animated && view.page.onTop
+                    // Only a picture with several frames moves; a still one has nothing to play.
+                    playing: frameCount > 1 && view.page.onTop
                     TapHandler { onTapped: view.page.openCategory(cell.index) }
 
                     activeFocusOnTab: true

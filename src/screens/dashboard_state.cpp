@@ -24,7 +24,6 @@ QVariantList DashboardState::cells() const
         cells.append(QVariantMap{
             {QStringLiteral("asset"), category.asset},
             {QStringLiteral("picture"), QStringLiteral("qrc:/") + category.asset},
-            {QStringLiteral("animated"), category.asset.endsWith(QLatin1String(".gif"))},
             {QStringLiteral("captionKey"), category.captionKey},
         });
     }

@@ -47,7 +47,7 @@ class DashboardState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the app")
-    // [{ asset, picture (qrc URL), animated, captionKey }] in display order.
+    // [{ asset, picture (qrc URL), captionKey }] in display order.
     Q_PROPERTY(QVariantList cells READ cells CONSTANT)
     Q_PROPERTY(int boldTab READ boldTab CONSTANT)
     Q_PROPERTY(int greyTab READ greyTab CONSTANT)

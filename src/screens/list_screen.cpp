@@ -235,13 +235,7 @@ QCoro::Task<> ListScreenState::runSearch()
             co_return;
         }
     }
-    FileSearchService* service = context().search;
-    if (!service) {
-        qCWarning(lcApp, "No file search service; the list stays empty");
-        setResult({}, {});
-        co_return;
-    }
-    const QFuture<SearchResult> future = service->start(m_info.holds, m_cancel);
+    const QFuture<SearchResult> future = context().search.start(m_info.holds, m_cancel);
     // Waited on as a plain future: one that was abandoned without a result must not be read.
     co_await QFuture<void>(future);
     if (!self || future.isCanceled() || future.resultCount() == 0) {

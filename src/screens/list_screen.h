@@ -46,10 +46,8 @@ class ListScreenState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Pushed by the dashboards")
-    Q_PROPERTY(QString memberName READ memberName CONSTANT)
     Q_PROPERTY(QString titleKey READ titleKey CONSTANT)
     Q_PROPERTY(QString noResultMessage READ noResultMessage CONSTANT)
-    Q_PROPERTY(int widestTile READ widestTile CONSTANT)
     Q_PROPERTY(int rowGap READ rowGap CONSTANT)
     Q_PROPERTY(int columnGap READ columnGap CONSTANT)
     Q_PROPERTY(int padding READ padding CONSTANT)
@@ -60,7 +58,6 @@ class ListScreenState : public PageState {
     Q_PROPERTY(QStringList filePaths READ filePaths NOTIFY filePathsChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectionChanged)
-    Q_PROPERTY(bool selectAll READ selectAll NOTIFY selectionChanged)
     Q_PROPERTY(vandrel::ListTilesModel* tiles READ tiles CONSTANT)
 
 public:
@@ -73,7 +70,6 @@ public:
     QString memberName() const;
     QString titleKey() const;
     QString noResultMessage() const;
-    int widestTile() const { return m_info.widestTile; }
     int rowGap() const { return m_info.rowGap; }
     int columnGap() const { return m_info.columnGap; }
     int padding() const { return m_info.padding; }

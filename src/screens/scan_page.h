@@ -12,7 +12,6 @@ class ScanPageState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the app")
-    Q_PROPERTY(bool afterCleaning READ afterCleaning CONSTANT)
     Q_PROPERTY(QString imagePath READ imagePath CONSTANT)
     Q_PROPERTY(QString buttonText READ buttonText NOTIFY buttonTextChanged)
 

@@ -11,7 +11,6 @@ class ThanksPageState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the app")
-    Q_PROPERTY(double carbonFootprint READ carbonFootprint CONSTANT)
     Q_PROPERTY(QString estimateText READ estimateText CONSTANT)
 
 public:

@@ -10,7 +10,6 @@ class ThirdPageState : public DashboardState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the app")
-    Q_PROPERTY(bool showWelcome READ showWelcome CONSTANT)
 
 public:
     ThirdPageState(AppContext& context, bool showWelcome);

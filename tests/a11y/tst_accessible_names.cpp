@@ -79,7 +79,7 @@ private slots:
         const OldDocuments documents({"b_report.pdf", "a_notes.pdf"});
         FixedFileSearchService search({nativePath(documents.path())},
                                       std::chrono::system_clock::now());
-        app.context().search = &search;
+        app.useSearch(search);
 
         Expected expected;
         if (screen == "home") {
@@ -119,7 +119,7 @@ private slots:
 
         // The picker shows the stored language once the store answered, after the first frame.
         if (auto* home = app.navigator().topAs<HomePageState>())
-            QTRY_VERIFY(home->languagePicker()->storeAnswered());
+            QTRY_COMPARE(home->languagePicker()->selectedLocale(), language);
         auto* list = app.navigator().topAs<ListScreenState>();
         if (list) {
             QVERIFY(waitFor([&] { return !list->isLoading(); }));

@@ -96,7 +96,7 @@ private slots:
         const OldDocuments documents({"one.pdf", "two.pdf"});
         FixedFileSearchService search({nativePath(documents.path())},
                                       std::chrono::system_clock::now());
-        app.context().search = &search;
+        app.useSearch(search);
         pushScreen(app, screen);
         QQuickWindow* window = app.showWindow();
         QVERIFY(window);
@@ -158,7 +158,7 @@ private slots:
         QFETCH(QString, opens);
         TestApp app(emptyStack());
         FixedFileSearchService search({}, std::chrono::system_clock::now());
-        app.context().search = &search;
+        app.useSearch(search);
         pushScreen(app, screen);
         QQuickWindow* window = app.showWindow();
         QVERIFY(window);
@@ -184,7 +184,7 @@ private slots:
         const OldDocuments documents({"a.pdf", "b.pdf", "c.pdf", "d.pdf"});
         FixedFileSearchService search({nativePath(documents.path())},
                                       std::chrono::system_clock::now());
-        app.context().search = &search;
+        app.useSearch(search);
         pushScreen(app, "list");
         auto* list = app.navigator().topAs<ListScreenState>();
         QQuickWindow* window = app.showWindow();
@@ -245,7 +245,7 @@ private slots:
         QFETCH(int, key);
         TestApp app(emptyStack());
         FixedFileSearchService search({}, std::chrono::system_clock::now());
-        app.context().search = &search;
+        app.useSearch(search);
         pushScreen(app, "dashboard");
         PageState* below = app.navigator().top();
         pushScreen(app, screen);

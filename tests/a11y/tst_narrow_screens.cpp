@@ -131,7 +131,7 @@ private slots:
             tree.write(name + QStringLiteral(".mp3"), "x");
         }
         FixedFileSearchService search({tree.native()}, std::chrono::system_clock::now());
-        app.context().search = &search;
+        app.useSearch(search);
         QQuickWindow* window = app.showWindow({width, 860});
         QVERIFY(window);
         pickLanguage(app, window, language);

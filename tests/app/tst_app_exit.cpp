@@ -84,7 +84,7 @@ int closeWhileBusy(int argc, char* argv[], const QString& root)
         QGuiApplication application(argc, argv);
         FixtureSearchService search(root);
         TestApp app;
-        app.context().search = &search;
+        app.useSearch(search);
         QQuickWindow* window = app.showWindow();
         if (!window)
             return 2;

@@ -147,9 +147,9 @@ private slots:
         QCOMPARE(l10n.text(QStringLiteral("scan")), QStringLiteral("Scan"));
         QVERIFY(app.preferences.writes.isEmpty());
 
-        const int loads = l10n.catalogueLoads();
+        QSignalSpy languageChanges(&l10n, &Localization::languageChanged);
         l10n.changeLanguage(QStringLiteral("en"));
-        QCOMPARE(l10n.catalogueLoads(), loads);
+        QCOMPARE(languageChanges.count(), 0);
         QVERIFY(app.preferences.writes.isEmpty());
 
         l10n.changeLanguage(QStringLiteral("tr"));

@@ -36,7 +36,8 @@ private slots:
         TestApp app({.os = OsKind::Android, .storedLanguage = language, .sdk = 33});
         QQuickWindow* window = app.showWindow();
         QVERIFY(window);
-        QTRY_VERIFY(app.navigator().topAs<HomePageState>()->languagePicker()->storeAnswered());
+        QTRY_COMPARE(app.navigator().topAs<HomePageState>()->languagePicker()->selectedLocale(),
+                     language);
         QTRY_VERIFY(windowSettled(window));
         verifyShot(saveGalleryShot(window, QStringLiteral("home_page"), language));
 

@@ -7,6 +7,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace vandrel;
@@ -86,9 +87,7 @@ private slots:
         TestApp app(options);
         LanguageDropdownButtonState* picker = pickerOf(app);
         QCOMPARE(picker->selectedLocale(), QStringLiteral("en"));
-        QVERIFY(!picker->storeAnswered());
         picker->readStoredLocale();
-        QVERIFY(picker->storeAnswered());
         QCOMPARE(picker->selectedLocale(), shown);
         QCOMPARE(picker->selectedIndex(), picker->locales().indexOf(shown));
     }
@@ -133,7 +132,7 @@ private slots:
         LanguageDropdownButtonState* picker = pickerOf(app);
         if (storeAnswered)
             picker->readStoredLocale();
-        const int loadsBefore = app.localization().catalogueLoads();
+        QSignalSpy languageChanges(&app.localization(), &Localization::languageChanged);
         app.preferences.writes.clear();
 
         picker->pick(pick);
@@ -141,7 +140,7 @@ private slots:
         QCOMPARE(app.localization().language(), language);
         QCOMPARE(picker->selectedLocale(), language);
         QCOMPARE(app.preferences.writes, writes);
-        QCOMPARE(app.localization().catalogueLoads() - loadsBefore, loads);
+        QCOMPARE(languageChanges.count(), loads);
     }
 
     // Through the real window: the home page's first drawn frame shows the default language; the
@@ -159,8 +158,8 @@ private slots:
         int framesAtRead = -1;
         connect(picker, &LanguageDropdownButtonState::selectedLocaleChanged, this,
                 [&] { framesAtRead = framesSincePush; });
-        QVERIFY(!picker->storeAnswered());
-        QTRY_VERIFY(picker->storeAnswered());
+        QCOMPARE(picker->selectedLocale(), QStringLiteral("en"));
+        QTRY_COMPARE(picker->selectedLocale(), QStringLiteral("ro"));
         QVERIFY(framesAtRead >= 1);
         QCOMPARE(picker->selectedLocale(), QStringLiteral("ro"));
 

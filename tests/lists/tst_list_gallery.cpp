@@ -53,13 +53,13 @@ private slots:
         };
 
         PendingSearchService pending;
-        app.context().search = &pending;
+        app.useSearch(pending);
         app.navigator().push(makeListScreen(app.context(), ListMember::UnusedPhotosScreen));
         shoot("list_loading");
         app.navigator().pop();
 
         FixedFileSearchService empty({tree.native() / "Empty"}, std::chrono::system_clock::now());
-        app.context().search = &empty;
+        app.useSearch(empty);
         app.navigator().push(makeListScreen(app.context(), ListMember::InstalledAppsScreenBig));
         waitLoaded();
         shoot("list_empty");
@@ -67,7 +67,7 @@ private slots:
 
         FixedFileSearchService photos({tree.native() / "Pictures"},
                                       std::chrono::system_clock::now());
-        app.context().search = &photos;
+        app.useSearch(photos);
         app.navigator().push(makeListScreen(app.context(), ListMember::UnusedPhotosScreen));
         waitLoaded();
         auto* screen = app.navigator().topAs<ListScreenState>();
@@ -83,7 +83,7 @@ private slots:
 
         FixedFileSearchService documents({tree.native() / "Download"},
                                          std::chrono::system_clock::now());
-        app.context().search = &documents;
+        app.useSearch(documents);
         app.navigator().push(makeListScreen(app.context(), ListMember::UnusedFilesScreen));
         waitLoaded();
         app.navigator().topAs<ListScreenState>()->toggleSelection(1);

@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(expected.files.size(), std::size_t(12));
 
         TestApp app;
-        app.context().search = &search;
+        app.useSearch(search);
         auto owned = makeListScreen(app.context(), ListMember::UnusedFilesScreen);
         ListScreenState* screen = owned.get();
         QSignalSpy finished(screen, &ListScreenState::searchFinished);
@@ -198,7 +198,7 @@ private slots:
         FixtureTree tree;
         FixedFileSearchService search({tree.native()}, std::chrono::system_clock::now());
         TestApp app;
-        app.context().search = &search;
+        app.useSearch(search);
         ListScreenState* screen = pushList(app, ListMember::UnusedAudiosScreen);
         QVERIFY(waitFor([&] { return !screen->isLoading(); }));
         QVERIFY(screen->filePaths().isEmpty());
@@ -214,7 +214,7 @@ private slots:
     {
         PendingSearchService search;
         TestApp app;
-        app.context().search = &search;
+        app.useSearch(search);
         ListScreenState* screen = pushList(app, ListMember::UnusedVideosScreen);
         QCOMPARE(search.starts, 1);
         QCOMPARE(search.lastCategory, Category::Videos);
@@ -235,7 +235,7 @@ private slots:
     {
         PendingSearchService search;
         TestApp app;
-        app.context().search = &search;
+        app.useSearch(search);
         QPointer<ListScreenState> screen = pushList(app, ListMember::UnusedPhotosScreen);
         QVERIFY(search.cancel);
         QVERIFY(!search.cancel->load());
@@ -291,7 +291,7 @@ private slots:
         QFETCH(bool, searches);
         PendingSearchService search;
         TestApp app({.os = os, .sdk = sdk});
-        app.context().search = &search;
+        app.useSearch(search);
         const auto status = [](bool granted) {
             return granted ? PermissionStatus::Granted : PermissionStatus::PermanentlyDenied;
         };
@@ -318,7 +318,7 @@ private slots:
     {
         PendingSearchService search;
         TestApp app({.os = OsKind::Android, .sdk = 33});
-        app.context().search = &search;
+        app.useSearch(search);
         pushList(app, ListMember::UnusedAudiosScreen);
         QCOMPARE(search.starts, 1);
         QVERIFY(app.permissions.requests.isEmpty());
@@ -328,7 +328,7 @@ private slots:
     {
         PendingSearchService search;
         TestApp app;
-        app.context().search = &search;
+        app.useSearch(search);
         ListScreenState* screen = pushList(app, ListMember::InstalledAppsScreen);
         QVERIFY(waitFor([&] { return search.starts > 0; }));
         SearchResult result;
@@ -362,7 +362,7 @@ private slots:
         QFETCH(QString, message);
         PendingSearchService search;
         TestApp app;
-        app.context().search = &search;
+        app.useSearch(search);
         QVERIFY(app.showWindow());
         ListScreenState* screen = pushList(app, member);
         QVERIFY(waitFor([&] { return viewOf(app.window(), screen) != nullptr; }));
@@ -380,7 +380,7 @@ private slots:
     {
         PendingSearchService search;
         TestApp app;
-        app.context().search = &search;
+        app.useSearch(search);
         QVERIFY(app.showWindow());
         ListScreenState* screen = pushList(app, ListMember::UnusedFilesScreen);
         QVERIFY(waitFor([&] { return viewOf(app.window(), screen) != nullptr; }));
@@ -400,7 +400,7 @@ private slots:
     {
         PendingSearchService search;
         TestApp app;
-        app.context().search = &search;
+        app.useSearch(search);
         QVERIFY(app.showWindow());
         ListScreenState* screen = pushList(app, ListMember::UnusedVideosScreen);
         QVERIFY(waitFor([&] { return viewOf(app.window(), screen) != nullptr; }));

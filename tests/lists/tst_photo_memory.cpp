@@ -88,7 +88,7 @@ private slots:
                                       std::chrono::system_clock::now() +
                                           std::chrono::hours(24 * 400));
         TestApp app;
-        app.context().search = &search;
+        app.useSearch(search);
         QVERIFY(app.showWindow());
         app.navigator().push(makeListScreen(app.context(), ListMember::UnusedPhotosScreen));
         auto* screen = app.navigator().topAs<ListScreenState>();

@@ -96,7 +96,7 @@ QImage requestThumbnail(PhotoThumbnails& provider, const QString& id)
 // Opens the photo list on `app` over `search` and waits for its result; null when it never came.
 ListScreenState* openPhotoList(TestApp& app, FixedFileSearchService& search)
 {
-    app.context().search = &search;
+    app.useSearch(search);
     if (!app.showWindow()) {
         return nullptr;
     }
@@ -273,6 +273,7 @@ private slots:
         PhotoThumbnails::publish(screen, files);
         {
             QThreadPool decoders;
+            PhotoThumbnails::limitDecoders(decoders);
             PhotoThumbnails provider(decoders);
             std::vector<std::unique_ptr<QQuickImageResponse>> responses;
             std::vector<std::unique_ptr<QSignalSpy>> finished;
@@ -300,7 +301,7 @@ private slots:
                     QVERIFY(image.isNull() || image.size() == QSize(64, 42));
                 }
             }
-        } // the provider goes first, then its pool waits for the decodes under way
+        } // the pool waits for the decodes under way to end
         QCoreApplication::processEvents();
     }
 

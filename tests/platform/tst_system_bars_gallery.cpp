@@ -99,7 +99,8 @@ private slots:
         QQuickWindow* window = app.showWindow(size);
         QVERIFY(window);
         QTRY_COMPARE(app.context().frameInsets.margins(), phoneBars);
-        QTRY_VERIFY(app.navigator().topAs<HomePageState>()->languagePicker()->storeAnswered());
+        QTRY_COMPARE(app.navigator().topAs<HomePageState>()->languagePicker()->selectedLocale(),
+                     language);
         const QString suffix = size.width() == 360 ? QStringLiteral("_360") : QString();
         shootClear(window, "home_page_bars" + suffix, language);
 

@@ -1,5 +1,7 @@
 #include "test_app.h"
 
+#include "app/file_search_service.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,6 +13,29 @@
 Q_IMPORT_QML_PLUGIN(VandrelPlugin)
 
 namespace vandrel::testing {
+
+// The app's search service: hands each call to the service a test chose, the native one until then.
+class TestApp::SearchSwitch : public FileSearchService {
+public:
+    explicit SearchSwitch(OsKind os) : m_native(os) {}
+
+    void use(const FileSearchService& search) { m_current = &search; }
+
+    std::vector<std::filesystem::path> roots(Category category) const override
+    {
+        return m_current->roots(category);
+    }
+    std::chrono::system_clock::time_point now() const override { return m_current->now(); }
+    QFuture<SearchResult> start(Category category,
+                                std::shared_ptr<std::atomic<bool>> cancel) const override
+    {
+        return m_current->start(category, std::move(cancel));
+    }
+
+private:
+    NativeFileSearchService m_native;
+    const FileSearchService* m_current = &m_native;
+};
 
 TestApp::TestApp(TestAppOptions options)
 {
@@ -27,12 +52,19 @@ TestApp::TestApp(TestAppOptions options)
         systemBars.margins = *options.systemBars;
         platform.systemBars = &systemBars;
     }
-    m_runtime = std::make_unique<AppRuntime>(platform);
+    auto search = std::make_unique<SearchSwitch>(options.os);
+    m_search = search.get();
+    m_runtime = std::make_unique<AppRuntime>(platform, std::move(search));
     m_runtime->start(options.pushHomePage ? AppRuntime::FirstPage::Home
                                           : AppRuntime::FirstPage::None);
 }
 
 TestApp::~TestApp() = default;
+
+void TestApp::useSearch(const FileSearchService& search)
+{
+    m_search->use(search);
+}
 
 QQuickWindow* TestApp::showWindow(QSize size)
 {

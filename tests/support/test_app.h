@@ -44,6 +44,10 @@ public:
     Prompts& prompts() { return context().prompts; }
     Localization& localization() { return m_runtime->localization(); }
 
+    // Lists opened from now on search with `search` (which outlives them) instead of the
+    // platform's own folders.
+    void useSearch(const FileSearchService& search);
+
     // Loads the main window offscreen at `size` and waits for its first frame; null on failure.
     QQuickWindow* showWindow(QSize size = {420, 860});
     QQuickWindow* window() const { return m_window; }
@@ -62,6 +66,8 @@ public:
     int lastDialog() const;
 
 private:
+    class SearchSwitch;
+    SearchSwitch* m_search = nullptr; // owned by the runtime
     std::unique_ptr<AppRuntime> m_runtime;
     QQuickWindow* m_window = nullptr;
 };
