@@ -103,6 +103,10 @@ bool itemSettled(QQuickItem* item)
         return false;
     if (item->inherits("QQuickPopupItem") && item->opacity() < 1.0)
         return false;
+    // An animation draws nothing until its file is read.
+    constexpr int animationReady = 2; // LottieAnimation.Ready
+    if (item->inherits("LottieAnimation") && item->property("status").toInt() != animationReady)
+        return false;
     const QList<QQuickItem*> children = item->childItems();
     return std::ranges::all_of(children, itemSettled);
 }
