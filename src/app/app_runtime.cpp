@@ -1,6 +1,7 @@
 #include "app/app_runtime.h"
 
 #include "app/file_search_service.h"
+#include "app/logging.h"
 #include "app/screen_map.h"
 #include "platform/native_platform.h"
 #include "screens/photo_thumbnails.h"
@@ -15,7 +16,6 @@ AppRuntime::AppRuntime(PlatformServices& platform, std::unique_ptr<FileSearchSer
       m_search(search ? std::move(search) : std::make_unique<NativeFileSearchService>(platform.os)),
       m_context(platform, m_localization, *m_search), m_bridge(m_context)
 {
-    PhotoThumbnails::limitDecoders(m_thumbnailDecoders);
 }
 
 AppRuntime::~AppRuntime()
@@ -51,11 +51,15 @@ void AppRuntime::shutDown()
 {
     // Views go before the states they bind to.
     if (m_engine) {
+        // Qt Quick deletes a thumbnail answer only once it has finished, on its image thread,
+        // which ends with the engine.
+        if (!m_thumbnailDecoders.finish(std::chrono::seconds(5)))
+            qCWarning(lcApp, "%d photo thumbnails still pending at shutdown",
+                      m_thumbnailDecoders.pendingResponses());
         m_localization.setEngine(nullptr);
         m_engine.reset();
     }
-    m_thumbnailDecoders.clear();
-    m_thumbnailDecoders.waitForDone();
+    m_thumbnailDecoders.finish(std::chrono::milliseconds(0));
     // Pages that left the stack are deleted later: those still waiting go now, so their searches
     // are cancelled too.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -3,9 +3,9 @@
 #include "app/app_bridge.h"
 #include "app/app_context.h"
 #include "app/localization.h"
+#include "screens/photo_thumbnails.h"
 
 #include <QQmlApplicationEngine>
-#include <QThreadPool>
 
 #include <functional>
 #include <memory>
@@ -51,7 +51,7 @@ private:
     std::unique_ptr<FileSearchService> m_search;
     AppContext m_context;
     AppBridge m_bridge;
-    QThreadPool m_thumbnailDecoders;
+    ThumbnailDecoders m_thumbnailDecoders;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
 

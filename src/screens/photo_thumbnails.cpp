@@ -7,10 +7,13 @@
 #include <QImage>
 #include <QImageReader>
 #include <QMutex>
+#include <QThreadPool>
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -19,6 +22,15 @@
 #endif
 
 namespace vandrel {
+
+struct DecoderShared {
+    QThreadPool pool;
+    // Held by the jobs too, which must never hold the pool that runs them.
+    std::shared_ptr<std::atomic<bool>> stopping = std::make_shared<std::atomic<bool>>(false);
+    std::mutex mutex;
+    std::condition_variable responseGone;
+    int pendingResponses = 0;
+};
 
 namespace {
 
@@ -98,13 +110,17 @@ struct ThumbnailLink {
 
 class ThumbnailResponse : public QQuickImageResponse {
 public:
-    ThumbnailResponse(const QString& id, QSize box, QThreadPool& pool)
-        : m_link(std::make_shared<ThumbnailLink>())
+    ThumbnailResponse(const QString& id, QSize box, std::shared_ptr<DecoderShared> decoders)
+        : m_link(std::make_shared<ThumbnailLink>()), m_decoders(std::move(decoders))
     {
+        {
+            std::lock_guard lock(m_decoders->mutex);
+            ++m_decoders->pendingResponses;
+        }
         m_link->response = this;
-        pool.start([link = m_link, id, box] {
+        m_decoders->pool.start([link = m_link, stopping = m_decoders->stopping, id, box] {
             QImage image;
-            if (!link->cancelled.load()) {
+            if (!link->cancelled.load() && !stopping->load()) {
                 const std::filesystem::path path = lookUp(id);
                 if (!path.empty()) {
                     image = decodeThumbnail(path, box);
@@ -122,8 +138,13 @@ public:
 
     ~ThumbnailResponse() override
     {
-        QMutexLocker lock(&m_link->mutex);
-        m_link->response = nullptr;
+        {
+            QMutexLocker lock(&m_link->mutex);
+            m_link->response = nullptr;
+        }
+        std::lock_guard lock(m_decoders->mutex);
+        --m_decoders->pendingResponses;
+        m_decoders->responseGone.notify_all();
     }
 
     QQuickTextureFactory* textureFactory() const override
@@ -145,6 +166,7 @@ private:
     }
 
     std::shared_ptr<ThumbnailLink> m_link;
+    std::shared_ptr<DecoderShared> m_decoders;
     QImage m_image;
 };
 
@@ -175,17 +197,39 @@ QImage decodeThumbnail(const std::filesystem::path& path, const QSize& box)
     return reader.read(); // null when unreadable, corrupt or over the allocation limit
 }
 
-PhotoThumbnails::PhotoThumbnails(QThreadPool& decoders) : m_pool(decoders) {}
-
-void PhotoThumbnails::limitDecoders(QThreadPool& decoders)
+ThumbnailDecoders::ThumbnailDecoders() : m_shared(std::make_shared<DecoderShared>())
 {
-    decoders.setMaxThreadCount(maxParallelDecodes);
+    m_shared->pool.setMaxThreadCount(PhotoThumbnails::maxParallelDecodes);
 }
+
+ThumbnailDecoders::~ThumbnailDecoders()
+{
+    m_shared->stopping->store(true);
+    m_shared->pool.waitForDone();
+}
+
+bool ThumbnailDecoders::finish(std::chrono::milliseconds bound)
+{
+    // Jobs still queued run at once and deliver no picture, so every answer finishes soon.
+    m_shared->stopping->store(true);
+    m_shared->pool.waitForDone();
+    std::unique_lock lock(m_shared->mutex);
+    return m_shared->responseGone.wait_for(lock, bound,
+                                           [&] { return m_shared->pendingResponses == 0; });
+}
+
+int ThumbnailDecoders::pendingResponses() const
+{
+    std::lock_guard lock(m_shared->mutex);
+    return m_shared->pendingResponses;
+}
+
+PhotoThumbnails::PhotoThumbnails(ThumbnailDecoders& decoders) : m_decoders(decoders.m_shared) {}
 
 QQuickImageResponse* PhotoThumbnails::requestImageResponse(const QString& id,
                                                            const QSize& requestedSize)
 {
-    return new ThumbnailResponse(id, requestedSize, m_pool);
+    return new ThumbnailResponse(id, requestedSize, m_decoders);
 }
 
 QUrl PhotoThumbnails::url(int screenId, int index)

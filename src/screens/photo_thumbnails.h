@@ -4,12 +4,37 @@
 
 #include <QImage>
 #include <QQuickAsyncImageProvider>
-#include <QThreadPool>
 #include <QUrl>
 
+#include <chrono>
+#include <memory>
 #include <vector>
 
 namespace vandrel {
+
+struct DecoderShared;
+
+// The threads that decode photo tiles, and the count of answers handed to Qt Quick that it has
+// not deleted yet. Qt Quick deletes an answer on its image thread once the answer is finished;
+// answers still pending when the engine goes are cancelled there but never deleted, so they must
+// all be finished before the engine is destroyed (finish()).
+class ThumbnailDecoders {
+public:
+    ThumbnailDecoders();
+    ~ThumbnailDecoders();
+    ThumbnailDecoders(const ThumbnailDecoders&) = delete;
+    ThumbnailDecoders& operator=(const ThumbnailDecoders&) = delete;
+
+    // Decodes nothing more (answers still due finish with no picture), ends the threads, and
+    // waits up to `bound` for every answer handed out to be deleted. False when some were not.
+    bool finish(std::chrono::milliseconds bound);
+    // Answers handed out and not deleted yet.
+    int pendingResponses() const;
+
+private:
+    friend class PhotoThumbnails;
+    std::shared_ptr<DecoderShared> m_shared;
+};
 
 // Photo tiles, decoded at tile size on a small pool of worker threads. A tile asks for
 // "image://thumbs/<screen>/<index>": the provider looks the native path up here, so names that
@@ -20,11 +45,9 @@ public:
     // Decodes at once; more would only compete with the search and the UI for the two cores.
     static constexpr int maxParallelDecodes = 2;
 
-    // Decodes on `decoders` (set up by limitDecoders()), which its owner ends at shutdown: the
-    // engine does not delete its image providers, so a pool of the provider's own would keep its
-    // threads past the app's end.
-    explicit PhotoThumbnails(QThreadPool& decoders);
-    static void limitDecoders(QThreadPool& decoders);
+    // Decodes on `decoders`, which its owner ends at shutdown: the engine does not delete its
+    // image providers, so threads of the provider's own would outlive the app.
+    explicit PhotoThumbnails(ThumbnailDecoders& decoders);
 
     QQuickImageResponse* requestImageResponse(const QString& id,
                                               const QSize& requestedSize) override;
@@ -35,7 +58,7 @@ public:
     static void forget(int screenId);
 
 private:
-    QThreadPool& m_pool;
+    std::shared_ptr<DecoderShared> m_decoders;
 };
 
 // Decodes the photo at `path` to fit `box` (never enlarged, proportions and EXIF orientation

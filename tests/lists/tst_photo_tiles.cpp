@@ -14,7 +14,11 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <atomic>
+#include <chrono>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -205,7 +209,7 @@ private slots:
         const QString photo = tree.write("p.jpg", jpegBytes(QSize(64, 48), Qt::darkCyan));
         const int screen = 424242;
         PhotoThumbnails::publish(screen, {FoundFile{nativePath(photo), {}}});
-        QThreadPool decoders;
+        ThumbnailDecoders decoders;
         PhotoThumbnails provider(decoders);
         const QString prefix = QStringLiteral("image://") +
                                QLatin1String(PhotoThumbnails::providerId) + QLatin1Char('/');
@@ -272,8 +276,7 @@ private slots:
         }
         PhotoThumbnails::publish(screen, files);
         {
-            QThreadPool decoders;
-            PhotoThumbnails::limitDecoders(decoders);
+            ThumbnailDecoders decoders;
             PhotoThumbnails provider(decoders);
             std::vector<std::unique_ptr<QQuickImageResponse>> responses;
             std::vector<std::unique_ptr<QSignalSpy>> finished;
@@ -303,6 +306,63 @@ private slots:
             }
         } // the pool waits for the decodes under way to end
         QCoreApplication::processEvents();
+    }
+
+    // Shutting down while tiles decode. Qt Quick makes each answer on its image thread and
+    // deletes it there once it has finished; an answer still pending when that thread ends is
+    // never deleted. finish() returns once every answer handed out is gone, reports the ones
+    // that are not, and nothing is decoded after it.
+    void finishWaitsForEveryAnswerToGo()
+    {
+        FixtureTree tree;
+        const int screen = 454545;
+        const QByteArray photo = jpegBytes(QSize(3000, 2000), Qt::darkMagenta);
+        std::vector<FoundFile> files;
+        for (int i = 0; i < 12; ++i)
+            files.push_back(
+                FoundFile{nativePath(tree.write(QStringLiteral("p%1.jpg").arg(i), photo)), {}});
+        PhotoThumbnails::publish(screen, files);
+        const auto idOf = [&](std::size_t i) { return QStringLiteral("%1/%2").arg(screen).arg(i); };
+
+        QThread imageThread;
+        imageThread.start();
+        QObject onImageThread;
+        onImageThread.moveToThread(&imageThread);
+        ThumbnailDecoders decoders;
+        PhotoThumbnails provider(decoders);
+        std::atomic<int> finishedCount = 0;
+        QMetaObject::invokeMethod(
+            &onImageThread,
+            [&] {
+                for (std::size_t i = 0; i < files.size(); ++i) {
+                    QQuickImageResponse* response =
+                        provider.requestImageResponse(idOf(i), {64, 64});
+                    QObject::connect(response, &QQuickImageResponse::finished, response,
+                                     [&, response] {
+                                         ++finishedCount;
+                                         response->deleteLater();
+                                     });
+                }
+            },
+            Qt::BlockingQueuedConnection);
+        QVERIFY(decoders.finish(std::chrono::seconds(30)));
+        QCOMPARE(finishedCount.load(), int(files.size()));
+        QCOMPARE(decoders.pendingResponses(), 0);
+        imageThread.quit();
+        QVERIFY(imageThread.wait(30000));
+
+        // An answer asked for afterwards still finishes, with no picture; while it is kept,
+        // finish() says so.
+        std::unique_ptr<QQuickImageResponse> late(provider.requestImageResponse(idOf(0), {64, 64}));
+        QSignalSpy lateFinished(late.get(), &QQuickImageResponse::finished);
+        QVERIFY(lateFinished.wait(30000));
+        const std::unique_ptr<QQuickTextureFactory> texture(late->textureFactory());
+        QVERIFY(!texture || texture->image().isNull());
+        QVERIFY(!decoders.finish(std::chrono::milliseconds(20)));
+        QCOMPARE(decoders.pendingResponses(), 1);
+        late.reset();
+        QVERIFY(decoders.finish(std::chrono::milliseconds(0)));
+        PhotoThumbnails::forget(screen);
     }
 
     // A photo list holding a FIFO named pic.jpg, a corrupt photo and a good one: the good tile
