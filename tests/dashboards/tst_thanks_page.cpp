@@ -130,9 +130,12 @@ private slots:
         QCOMPARE(box->width(), 400.0);
         QCOMPARE(box->height(), 400.0);
         const QRectF area = box->mapRectToScene(QRectF(0, 0, 400, 400));
+        // The animation's file is read on another thread, slowly on a busy machine: compare
+        // frames once it is playing, and give a loaded machine time to draw the next one.
+        QVERIFY(waitFor([&] { return windowSettled(window); }, 30000));
         const QImage first = window->grabWindow().copy(area.toRect());
-        QTRY_VERIFY2(window->grabWindow().copy(area.toRect()) != first,
-                     "the animation did not move");
+        QTRY_VERIFY2_WITH_TIMEOUT(window->grabWindow().copy(area.toRect()) != first,
+                                  "the animation did not move", 30000);
 
         const int depth = app.navigator().depth();
         QQuickItem* doneButton = findItem(view, "doneButton");
