@@ -46,8 +46,8 @@ public:
 
 private:
     friend class OpenEntry;
-    std::intptr_t handle_;
-    std::filesystem::path folder_;
+    std::intptr_t m_handle;
+    std::filesystem::path m_folder;
 };
 
 // An entry of an open folder, looked at without following a link and removed only through
@@ -59,17 +59,17 @@ public:
     OpenEntry(const OpenEntry&) = delete;
     OpenEntry& operator=(const OpenEntry&) = delete;
 
-    const EntryLookup& lookup() const { return lookup_; }
+    const EntryLookup& lookup() const { return m_lookup; }
     // Removes the entry (a link itself, never its target; never a folder).
     std::error_code remove() const;
 
 private:
-    const OpenFolder& folder_;
-    std::filesystem::path name_;
+    const OpenFolder& m_folder;
+    std::filesystem::path m_name;
 #ifdef _WIN32
-    std::intptr_t handle_; // the entry opened for deletion; POSIX removes by name
+    std::intptr_t m_handle; // the entry opened for deletion; POSIX removes by name
 #endif
-    EntryLookup lookup_;
+    EntryLookup m_lookup;
 };
 
 } // namespace vandrel::native

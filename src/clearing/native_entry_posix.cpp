@@ -62,27 +62,27 @@ bool isMissing(const std::error_code& error)
 }
 
 OpenFolder::OpenFolder(const std::filesystem::path& folder, std::error_code& error)
-    : handle_(openFolder(folder)), folder_(folder)
+    : m_handle(openFolder(folder)), m_folder(folder)
 {
-    error = handle_ < 0 ? lastError() : std::error_code{};
+    error = m_handle < 0 ? lastError() : std::error_code{};
 }
 
 OpenFolder::~OpenFolder()
 {
     if (isOpen()) {
-        ::close(static_cast<int>(handle_));
+        ::close(static_cast<int>(m_handle));
     }
 }
 
 bool OpenFolder::isOpen() const
 {
-    return handle_ >= 0;
+    return m_handle >= 0;
 }
 
 std::optional<FolderIdentity> OpenFolder::identity(std::error_code& error) const
 {
     struct stat info {};
-    if (::fstat(static_cast<int>(handle_), &info) != 0) {
+    if (::fstat(static_cast<int>(m_handle), &info) != 0) {
         error = lastError();
         return std::nullopt;
     }
@@ -92,10 +92,10 @@ std::optional<FolderIdentity> OpenFolder::identity(std::error_code& error) const
 }
 
 OpenEntry::OpenEntry(const OpenFolder& folder, const std::filesystem::path& name)
-    : folder_(folder), name_(name)
+    : m_folder(folder), m_name(name)
 {
-    lookup_.status =
-        detail::statusAt(static_cast<int>(folder.handle_), name.c_str(), false, lookup_.error);
+    m_lookup.status =
+        detail::statusAt(static_cast<int>(folder.m_handle), name.c_str(), false, m_lookup.error);
 }
 
 OpenEntry::~OpenEntry() = default;
@@ -106,7 +106,7 @@ std::error_code OpenEntry::remove() const
     // the check above and this call is removed in its place. That window (a microsecond or two)
     // stays; moving entries aside to narrow it would touch files the user did not tick.
     // Flag 0: unlinkat refuses folders (EISDIR) rather than removing an empty one.
-    if (::unlinkat(static_cast<int>(folder_.handle_), name_.c_str(), 0) != 0) {
+    if (::unlinkat(static_cast<int>(m_folder.m_handle), m_name.c_str(), 0) != 0) {
         return lastError();
     }
     return {};

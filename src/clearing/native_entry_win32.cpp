@@ -48,7 +48,7 @@ bool isMissing(const std::error_code& error)
 }
 
 OpenFolder::OpenFolder(const std::filesystem::path& folder, std::error_code& error)
-    : handle_(fromHandle(INVALID_HANDLE_VALUE)), folder_(folder)
+    : m_handle(fromHandle(INVALID_HANDLE_VALUE)), m_folder(folder)
 {
     // Held without FILE_SHARE_DELETE, so the folder cannot be renamed or replaced while its
     // entry is checked and removed. Links on the way are followed, as the search followed them.
@@ -56,26 +56,26 @@ OpenFolder::OpenFolder(const std::filesystem::path& folder, std::error_code& err
                                         FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                         FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    handle_ = fromHandle(handle);
+    m_handle = fromHandle(handle);
     error = handle == INVALID_HANDLE_VALUE ? lastError() : std::error_code{};
 }
 
 OpenFolder::~OpenFolder()
 {
     if (isOpen()) {
-        ::CloseHandle(asHandle(handle_));
+        ::CloseHandle(asHandle(m_handle));
     }
 }
 
 bool OpenFolder::isOpen() const
 {
-    return asHandle(handle_) != INVALID_HANDLE_VALUE;
+    return asHandle(m_handle) != INVALID_HANDLE_VALUE;
 }
 
 std::optional<FolderIdentity> OpenFolder::identity(std::error_code& error) const
 {
     EntryStatus status;
-    error = detail::statusOfHandle(asHandle(handle_), status);
+    error = detail::statusOfHandle(asHandle(m_handle), status);
     if (error) {
         return std::nullopt;
     }
@@ -87,30 +87,30 @@ std::optional<FolderIdentity> OpenFolder::identity(std::error_code& error) const
 }
 
 OpenEntry::OpenEntry(const OpenFolder& folder, const std::filesystem::path& name)
-    : folder_(folder), name_(name), handle_(fromHandle(INVALID_HANDLE_VALUE))
+    : m_folder(folder), m_name(name), m_handle(fromHandle(INVALID_HANDLE_VALUE))
 {
     // The entry itself (a link or junction, not what it leads to), opened for deletion and
     // shared with nobody who would delete or rename it: the entry checked is the entry removed.
     const HANDLE handle = ::CreateFileW(
-        detail::extendedLengthPath((folder.folder_ / name).native()).c_str(),
+        detail::extendedLengthPath((folder.m_folder / name).native()).c_str(),
         DELETE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
         FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
-        lookup_.error = lastError();
+        m_lookup.error = lastError();
         return;
     }
-    handle_ = fromHandle(handle);
+    m_handle = fromHandle(handle);
     EntryStatus status;
-    lookup_.error = detail::statusOfHandle(handle, status);
-    if (!lookup_.error) {
-        lookup_.status = status;
+    m_lookup.error = detail::statusOfHandle(handle, status);
+    if (!m_lookup.error) {
+        m_lookup.status = status;
     }
 }
 
 OpenEntry::~OpenEntry()
 {
-    if (asHandle(handle_) != INVALID_HANDLE_VALUE) {
-        ::CloseHandle(asHandle(handle_));
+    if (asHandle(m_handle) != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(asHandle(m_handle));
     }
 }
 
@@ -120,7 +120,7 @@ std::error_code OpenEntry::remove() const
     // read-only file refuses (ERROR_ACCESS_DENIED), as DeleteFileW would.
     FILE_DISPOSITION_INFO disposition{};
     disposition.DeleteFile = TRUE;
-    if (!::SetFileInformationByHandle(asHandle(handle_), FileDispositionInfo, &disposition,
+    if (!::SetFileInformationByHandle(asHandle(m_handle), FileDispositionInfo, &disposition,
                                       sizeof disposition)) {
         return lastError();
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "found_file.h"
+#include "search/found_file.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "entry_status.h"
+#include "search/entry_status.h"
 
 #include <atomic>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "entry_status.h"
+#include "search/entry_status.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN

@@ -1,6 +1,6 @@
-#include "file_search.h"
+#include "search/file_search.h"
 
-#include "tree_walker.h"
+#include "search/tree_walker.h"
 
 namespace vandrel {
 namespace {
@@ -8,29 +8,29 @@ namespace {
 class CategorySelector final : public detail::EntrySelector {
 public:
     CategorySelector(const CategoryRule& rule, std::chrono::system_clock::time_point now)
-        : rule_(rule), now_(now)
+        : m_rule(rule), m_now(now)
     {
     }
 
     bool nameMatches(detail::NativeView name) const override
     {
-        return vandrel::nameMatches(rule_, name);
+        return vandrel::nameMatches(m_rule, name);
     }
 
     bool considers(detail::EntryKind kind) const override
     {
-        return rule_.entries == EntryFilter::EveryEntry || kind == detail::EntryKind::Regular;
+        return m_rule.entries == EntryFilter::EveryEntry || kind == detail::EntryKind::Regular;
     }
 
     bool passes(const detail::EntryStatus& followed) const override
     {
-        return passesTest(rule_, now_, std::chrono::nanoseconds(followed.identity.modifiedNs),
+        return passesTest(m_rule, m_now, std::chrono::nanoseconds(followed.identity.modifiedNs),
                           followed.size);
     }
 
 private:
-    const CategoryRule& rule_;
-    std::chrono::system_clock::time_point now_;
+    const CategoryRule& m_rule;
+    std::chrono::system_clock::time_point m_now;
 };
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "found_file.h"
-#include "search_result.h"
-#include "search_rules.h"
+#include "search/found_file.h"
+#include "search/search_result.h"
+#include "search/search_rules.h"
 
 #include <atomic>
 #include <chrono>

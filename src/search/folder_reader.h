@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry_status.h"
+#include "search/entry_status.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -48,7 +48,7 @@ public:
 
 private:
     struct State;
-    std::unique_ptr<State> state_;
+    std::unique_ptr<State> m_state;
 };
 
 // How often the calling thread has had to wait so far (for the disk, when it only reads folders);

@@ -1,4 +1,4 @@
-#include "folder_reader.h"
+#include "search/folder_reader.h"
 
 #include <cerrno>
 #include <climits>
@@ -101,7 +101,7 @@ public:
     int open(const std::string& path)
     {
         if (const char* name = childName(path)) {
-            return ::openat(fd_, name, kFolderFlags);
+            return ::openat(m_fd, name, kFolderFlags);
         }
         if (path.size() < PATH_MAX) {
             return ::open(path.c_str(), kFolderFlags);
@@ -112,36 +112,36 @@ public:
             return -1;
         }
         std::string parent = path.substr(0, cut);
-        const char* below = fd_ >= 0 ? relativeTo(parent) : nullptr;
+        const char* below = m_fd >= 0 ? relativeTo(parent) : nullptr;
         const int fd = below && std::strlen(below) < PATH_MAX
-                           ? ::openat(fd_, below, O_PATH | O_DIRECTORY | O_CLOEXEC)
+                           ? ::openat(m_fd, below, O_PATH | O_DIRECTORY | O_CLOEXEC)
                            : openLongPath(parent, O_PATH | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) {
             return -1;
         }
         reset(fd, std::move(parent));
-        return ::openat(fd_, path.c_str() + cut + 1, kFolderFlags);
+        return ::openat(m_fd, path.c_str() + cut + 1, kFolderFlags);
     }
 
     // Takes over `fd`, the folder at `path`.
     void reset(int fd, std::string path)
     {
-        if (fd_ >= 0) {
-            ::close(fd_);
+        if (m_fd >= 0) {
+            ::close(m_fd);
         }
-        fd_ = fd;
-        path_ = std::move(path);
+        m_fd = fd;
+        m_path = std::move(path);
     }
 
 private:
     // The part of `path` below the anchor, or null when the anchor is not above it.
     const char* relativeTo(const std::string& path) const
     {
-        if (path.size() <= path_.size() || path.compare(0, path_.size(), path_) != 0) {
+        if (path.size() <= m_path.size() || path.compare(0, m_path.size(), m_path) != 0) {
             return nullptr;
         }
-        const char* rest = path.c_str() + path_.size();
-        if (path_.back() != '/') {
+        const char* rest = path.c_str() + m_path.size();
+        if (m_path.back() != '/') {
             if (*rest != '/') {
                 return nullptr;
             }
@@ -153,12 +153,12 @@ private:
     // The last component of `path` when the anchor is its parent folder.
     const char* childName(const std::string& path) const
     {
-        const char* rest = fd_ >= 0 ? relativeTo(path) : nullptr;
+        const char* rest = m_fd >= 0 ? relativeTo(path) : nullptr;
         return rest && std::strchr(rest, '/') == nullptr ? rest : nullptr;
     }
 
-    int fd_ = -1;
-    std::string path_;
+    int m_fd = -1;
+    std::string m_path;
 };
 
 // Local file systems whose listing fills the caller's buffer until the folder ends, so a read that
@@ -199,7 +199,7 @@ struct FolderReader::State {
     bool wholeListings = false;
 };
 
-FolderReader::FolderReader() : state_(std::make_unique<State>()) {}
+FolderReader::FolderReader() : m_state(std::make_unique<State>()) {}
 
 FolderReader::~FolderReader()
 {
@@ -212,7 +212,7 @@ std::error_code FolderReader::open(const NativeString& path)
     if (path.empty()) {
         return std::make_error_code(std::errc::no_such_file_or_directory);
     }
-    const int fd = state_->anchor.open(path);
+    const int fd = m_state->anchor.open(path);
     if (fd < 0) {
         return lastError();
     }
@@ -222,27 +222,27 @@ std::error_code FolderReader::open(const NativeString& path)
         ::close(fd);
         return error;
     }
-    state_->fd = fd;
-    state_->path = path;
-    state_->key = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
-    if (state_->key.device != state_->device) {
-        state_->device = state_->key.device;
-        state_->wholeListings = fillsBufferToTheEnd(fd);
+    m_state->fd = fd;
+    m_state->path = path;
+    m_state->key = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    if (m_state->key.device != m_state->device) {
+        m_state->device = m_state->key.device;
+        m_state->wholeListings = fillsBufferToTheEnd(fd);
     }
-    state_->error.clear();
-    state_->used = state_->offset = 0;
-    state_->lastRead = false;
+    m_state->error.clear();
+    m_state->used = m_state->offset = 0;
+    m_state->lastRead = false;
     return {};
 }
 
 FolderKey FolderReader::key() const
 {
-    return state_->key;
+    return m_state->key;
 }
 
 bool FolderReader::next(NativeView& name, EntryKind& kind)
 {
-    State& s = *state_;
+    State& s = *m_state;
     for (;;) {
         if (s.offset >= s.used) {
             if (s.lastRead) {
@@ -273,19 +273,19 @@ bool FolderReader::next(NativeView& name, EntryKind& kind)
 
 std::error_code FolderReader::error() const
 {
-    return state_->error;
+    return m_state->error;
 }
 
 std::optional<EntryStatus> FolderReader::status(NativeView name, bool followLinks) const
 {
     // `name` comes from next() and ends with the listing's NUL.
     std::error_code error;
-    return statusAt(state_->fd, name.data(), followLinks, error);
+    return statusAt(m_state->fd, name.data(), followLinks, error);
 }
 
 void FolderReader::close(bool keepAsAnchor)
 {
-    State& s = *state_;
+    State& s = *m_state;
     if (s.fd < 0) {
         return;
     }

@@ -1,4 +1,4 @@
-#include "folder_reader.h"
+#include "search/folder_reader.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -56,7 +56,7 @@ struct FolderReader::State {
     std::error_code error;
 };
 
-FolderReader::FolderReader() : state_(std::make_unique<State>()) {}
+FolderReader::FolderReader() : m_state(std::make_unique<State>()) {}
 
 FolderReader::~FolderReader()
 {
@@ -76,7 +76,7 @@ std::error_code FolderReader::open(const NativeString& path)
     if (folder.kind != EntryKind::Directory) {
         return std::make_error_code(std::errc::not_a_directory);
     }
-    State& s = *state_;
+    State& s = *m_state;
     s.find = ::FindFirstFileW(extendedLengthPath(joined(path, L"*")).c_str(), &s.entry);
     if (s.find == INVALID_HANDLE_VALUE) {
         // A drive's root folder lists no "." and "..", so an empty one has no entry at all.
@@ -93,12 +93,12 @@ std::error_code FolderReader::open(const NativeString& path)
 
 FolderKey FolderReader::key() const
 {
-    return state_->key;
+    return m_state->key;
 }
 
 bool FolderReader::next(NativeView& name, EntryKind& kind)
 {
-    State& s = *state_;
+    State& s = *m_state;
     while (s.pending) {
         s.name = s.entry.cFileName;
         kind = kindOf(s.entry.dwFileAttributes, s.entry.dwReserved0);
@@ -118,13 +118,13 @@ bool FolderReader::next(NativeView& name, EntryKind& kind)
 
 std::error_code FolderReader::error() const
 {
-    return state_->error;
+    return m_state->error;
 }
 
 std::optional<EntryStatus> FolderReader::status(NativeView name, bool followLinks) const
 {
     EntryStatus status;
-    if (statusOfPath(joined(state_->folder, name), followLinks, status)) {
+    if (statusOfPath(joined(m_state->folder, name), followLinks, status)) {
         return std::nullopt;
     }
     return status;
@@ -132,7 +132,7 @@ std::optional<EntryStatus> FolderReader::status(NativeView name, bool followLink
 
 void FolderReader::close(bool /*keepAsAnchor*/)
 {
-    State& s = *state_;
+    State& s = *m_state;
     if (s.find != INVALID_HANDLE_VALUE) {
         ::FindClose(s.find);
         s.find = INVALID_HANDLE_VALUE;

@@ -1,4 +1,4 @@
-#include "search_roots.h"
+#include "search/search_roots.h"
 
 #include <shlobj.h>
 

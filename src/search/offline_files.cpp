@@ -1,9 +1,9 @@
-#include "offline_files.h"
+#include "search/offline_files.h"
 
 #include <atomic>
 
 #ifdef _WIN32
-#include "entry_status.h"
+#include "search/entry_status.h"
 
 #include <windows.h>
 #endif

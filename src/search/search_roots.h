@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search_rules.h"
+#include "search/search_rules.h"
 
 #include <filesystem>
 #include <vector>

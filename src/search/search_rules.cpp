@@ -1,4 +1,4 @@
-#include "search_rules.h"
+#include "search/search_rules.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tree_walker.h"
+#include "search/tree_walker.h"
 
 #include <algorithm>
 
@@ -37,8 +37,8 @@ void appendName(NativeString& path, NativeView name)
 
 TreeWalker::TreeWalker(const EntrySelector& selector, const std::atomic<bool>* cancel,
                        ReadAhead readAhead)
-    : selector_(selector), cancel_(cancel), readerCount_(readAhead.readers),
-      coldCache_(readAhead.fromStart)
+    : m_selector(selector), m_cancel(cancel), m_readerCount(readAhead.readers),
+      m_coldCache(readAhead.fromStart)
 {
 }
 
@@ -49,29 +49,29 @@ TreeWalker::~TreeWalker()
 
 bool TreeWalker::cancelled() const
 {
-    return cancel_ != nullptr && cancel_->load(std::memory_order_relaxed);
+    return m_cancel != nullptr && m_cancel->load(std::memory_order_relaxed);
 }
 
 bool TreeWalker::walk(const std::filesystem::path& root, SearchResult& result)
 {
     auto top = std::make_unique<Node>();
     top->path = root.native();
-    path_ = root.native();
-    head_ = cursor_ = top.get();
-    held_ = 0;
-    coldCache_ = coldCache_ || fanOut_;
-    fanOut_ = false;
-    if (coldCache_) {
+    m_path = root.native();
+    m_head = m_cursor = top.get();
+    m_held = 0;
+    m_coldCache = m_coldCache || m_fanOut;
+    m_fanOut = false;
+    if (m_coldCache) {
         startReaders();
-    } else if (readerCount_ > 0) {
-        lastWaits_ = threadWaits();
+    } else if (m_readerCount > 0) {
+        m_lastWaits = threadWaits();
     }
     enter(*top, result);
-    while (depth_ > 0 && !cancelled()) {
-        if (fanOut_) {
+    while (m_depth > 0 && !cancelled()) {
+        if (m_fanOut) {
             startReadersMidWalk();
         }
-        Frame& frame = frames_[depth_ - 1];
+        Frame& frame = m_frames[m_depth - 1];
         if (frame.next == frame.node->items.size()) {
             leave();
             continue;
@@ -80,7 +80,7 @@ bool TreeWalker::walk(const std::filesystem::path& root, SearchResult& result)
         appendChild(frame, item);
         if (item.emit) {
             result.files.push_back(
-                {path_, item.identity, {frame.node->key.device, frame.node->key.inode}});
+                {m_path, item.identity, {frame.node->key.device, frame.node->key.inode}});
         }
         if (item.descend) {
             enter(*frame.node->children[frame.nextChild++], result);
@@ -88,51 +88,51 @@ bool TreeWalker::walk(const std::filesystem::path& root, SearchResult& result)
     }
     // Readers may still hold folders of a cancelled walk: they end before any node is freed.
     stopReaders();
-    while (depth_ > 0) {
+    while (m_depth > 0) {
         leave();
     }
-    head_ = cursor_ = nullptr;
+    m_head = m_cursor = nullptr;
     return !cancelled();
 }
 
 void TreeWalker::appendChild(const Frame& frame, const Item& item)
 {
-    path_.resize(frame.pathLength);
-    appendName(path_, NativeView(frame.node->names).substr(item.nameOffset, item.nameLength));
+    m_path.resize(frame.pathLength);
+    appendName(m_path, NativeView(frame.node->names).substr(item.nameOffset, item.nameLength));
 }
 
-// Takes the listing of the folder at path_ (reading it here unless a reader has taken it), and
+// Takes the listing of the folder at m_path (reading it here unless a reader has taken it), and
 // pushes its frame unless it cannot be listed or is already on the current path.
 void TreeWalker::enter(Node& node, SearchResult& result)
 {
     if (cancelled()) {
         return;
     }
-    if (threads_.empty()) {
+    if (m_threads.empty()) {
         const auto started = std::chrono::steady_clock::now();
         take(node);
-        read(node, reader_, true);
+        read(node, m_reader, true);
         publish(node);
-        head_ = node.nextInOrder;
-        --held_;
-        fanOut_ = readerCount_ > 0 && waitedForDisk(started);
+        m_head = node.nextInOrder;
+        --m_held;
+        m_fanOut = m_readerCount > 0 && waitedForDisk(started);
     } else {
-        std::unique_lock lock(mutex_);
+        std::unique_lock lock(m_mutex);
         if (node.state == NodeState::Queued) {
             take(node);
             lock.unlock();
-            read(node, reader_, true);
+            read(node, m_reader, true);
             lock.lock();
             publish(node);
         }
         while (node.state != NodeState::Ready) {
-            walkWaiting_ = true;
-            nodeReady_.wait(lock);
-            walkWaiting_ = false;
+            m_walkWaiting = true;
+            m_nodeReady.wait(lock);
+            m_walkWaiting = false;
         }
-        head_ = node.nextInOrder;
-        if (held_-- == kReadAheadWindow && idleReaders_ > 0) {
-            workReady_.notify_one(); // the window has room again
+        m_head = node.nextInOrder;
+        if (m_held-- == kReadAheadWindow && m_idleReaders > 0) {
+            m_workReady.notify_one(); // the window has room again
         }
     }
     if (cancelled()) {
@@ -142,33 +142,33 @@ void TreeWalker::enter(Node& node, SearchResult& result)
     stats.entries += node.entries;
     stats.statted += node.statted;
     if (node.error) {
-        stats.skipped.push_back({std::filesystem::path(path_), node.error});
+        stats.skipped.push_back({std::filesystem::path(m_path), node.error});
         return;
     }
     if (node.loop) {
         ++stats.loops;
         return;
     }
-    if (depth_ == frames_.size()) {
-        frames_.emplace_back();
+    if (m_depth == m_frames.size()) {
+        m_frames.emplace_back();
     }
-    frames_[depth_] = {path_.size(), &node, 0, 0};
+    m_frames[m_depth] = {m_path.size(), &node, 0, 0};
     ++stats.folders;
-    ancestors_.insert(node.key);
-    ++depth_;
+    m_ancestors.insert(node.key);
+    ++m_depth;
 }
 
 // Frees the folder just left, with everything below it: the walk never comes back to it.
 void TreeWalker::leave()
 {
-    --depth_;
-    ancestors_.erase(frames_[depth_].node->key);
-    if (depth_ == 0) {
+    --m_depth;
+    m_ancestors.erase(m_frames[m_depth].node->key);
+    if (m_depth == 0) {
         return;
     }
-    Frame& parent = frames_[depth_ - 1];
+    Frame& parent = m_frames[m_depth - 1];
     auto node = std::move(parent.node->children[parent.nextChild - 1]);
-    if (spare_.size() < kSpareNodes) {
+    if (m_spare.size() < kSpareNodes) {
         node->children.clear();
         node->names.clear();
         node->items.clear();
@@ -177,13 +177,13 @@ void TreeWalker::leave()
         node->loop = false;
         node->entries = node->statted = 0;
         node->state = NodeState::Queued;
-        spare_.push_back(std::move(node));
+        m_spare.push_back(std::move(node));
     }
 }
 
 void TreeWalker::read(Node& node, FolderReader& reader, bool onWalkThread)
 {
-    const NativeString& path = onWalkThread ? path_ : node.path;
+    const NativeString& path = onWalkThread ? m_path : node.path;
     if (!cancelled()) {
         if (const auto error = reader.open(path)) {
             node.error = error;
@@ -215,7 +215,7 @@ void TreeWalker::read(Node& node, FolderReader& reader, bool onWalkThread)
 bool TreeWalker::onCurrentPath(const Node& node, bool onWalkThread) const
 {
     if (onWalkThread) {
-        return ancestors_.contains(node.key);
+        return m_ancestors.contains(node.key);
     }
     for (const Node* up = node.parent; up != nullptr; up = up->parent) {
         if (up->key == node.key) {
@@ -233,7 +233,7 @@ void TreeWalker::addEntry(Node& node, FolderReader& reader, NativeView name, Ent
         ++node.statted;
         return reader.status(name, followLinks);
     };
-    const bool candidate = selector_.nameMatches(name);
+    const bool candidate = m_selector.nameMatches(name);
     std::optional<EntryStatus> own;
     if (kind == EntryKind::Unknown) {
         own = readStatus(false);
@@ -252,11 +252,11 @@ void TreeWalker::addEntry(Node& node, FolderReader& reader, NativeView name, Ent
         kind = followed->kind;
     }
     item.descend = kind == EntryKind::Directory;
-    if (candidate && selector_.considers(kind)) {
+    if (candidate && m_selector.considers(kind)) {
         if (!own) {
             own = readStatus(false);
         }
-        if (own && selector_.passes(followed ? *followed : *own)) {
+        if (own && m_selector.passes(followed ? *followed : *own)) {
             item.emit = true;
             item.identity = own->identity;
         }
@@ -269,10 +269,11 @@ void TreeWalker::addEntry(Node& node, FolderReader& reader, NativeView name, Ent
     }
 }
 
-// Readers open folders by their full path; the walk's own thread, reading alone, knows it as path_.
+// Readers open folders by their full path; the walk's own thread, reading alone, knows it as
+// m_path.
 void TreeWalker::addChildren(Node& node, const NativeString& path, bool onWalkThread)
 {
-    const bool withPaths = !onWalkThread || !threads_.empty();
+    const bool withPaths = !onWalkThread || !m_threads.empty();
     for (std::size_t i = 0; i < node.items.size(); ++i) {
         const Item& item = node.items[i];
         if (!item.descend) {
@@ -292,25 +293,25 @@ void TreeWalker::addChildren(Node& node, const NativeString& path, bool onWalkTh
 
 std::unique_ptr<TreeWalker::Node> TreeWalker::newNode(bool onWalkThread)
 {
-    if (!onWalkThread || spare_.empty()) {
+    if (!onWalkThread || m_spare.empty()) {
         return std::make_unique<Node>();
     }
-    auto node = std::move(spare_.back());
-    spare_.pop_back();
+    auto node = std::move(m_spare.back());
+    m_spare.pop_back();
     return node;
 }
 
 // Gives every folder the walk has yet to enter its full path, then starts the readers.
 void TreeWalker::startReadersMidWalk()
 {
-    fanOut_ = false;
-    coldCache_ = true;
-    for (std::size_t d = 0; d < depth_; ++d) {
-        const Frame& frame = frames_[d];
+    m_fanOut = false;
+    m_coldCache = true;
+    for (std::size_t d = 0; d < m_depth; ++d) {
+        const Frame& frame = m_frames[d];
         const auto& children = frame.node->children;
         for (std::size_t k = frame.nextChild; k < children.size(); ++k) {
             const Item& item = frame.node->items[children[k]->item];
-            children[k]->path.assign(path_, 0, frame.pathLength);
+            children[k]->path.assign(m_path, 0, frame.pathLength);
             appendName(children[k]->path,
                        NativeView(frame.node->names).substr(item.nameOffset, item.nameLength));
         }
@@ -320,24 +321,24 @@ void TreeWalker::startReadersMidWalk()
 
 bool TreeWalker::waitedForDisk(std::chrono::steady_clock::time_point readStarted)
 {
-    if (++ownReads_ % kCheckEvery != 1 &&
+    if (++m_ownReads % kCheckEvery != 1 &&
         std::chrono::steady_clock::now() - readStarted < kSlowRead) {
         return false;
     }
     const auto waits = threadWaits();
-    if (!waits || !lastWaits_) {
+    if (!waits || !m_lastWaits) {
         return true;
     }
-    const bool cold = *waits >= *lastWaits_ + kWaitsOnColdCache;
-    lastWaits_ = waits;
+    const bool cold = *waits >= *m_lastWaits + kWaitsOnColdCache;
+    m_lastWaits = waits;
     return cold;
 }
 
 void TreeWalker::startReaders()
 {
-    stopping_ = false;
-    for (unsigned i = 0; i < readerCount_; ++i) {
-        threads_.emplace_back([this] {
+    m_stopping = false;
+    for (unsigned i = 0; i < m_readerCount; ++i) {
+        m_threads.emplace_back([this] {
             FolderReader reader;
             readAhead(reader);
         });
@@ -347,27 +348,27 @@ void TreeWalker::startReaders()
 void TreeWalker::stopReaders()
 {
     {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
     }
-    workReady_.notify_all();
-    for (auto& thread : threads_) {
+    m_workReady.notify_all();
+    for (auto& thread : m_threads) {
         thread.join();
     }
-    threads_.clear();
+    m_threads.clear();
 }
 
 void TreeWalker::readAhead(FolderReader& reader)
 {
-    std::unique_lock lock(mutex_);
-    while (!stopping_) {
-        if (cursor_ == nullptr || held_ >= kReadAheadWindow) {
-            ++idleReaders_;
-            workReady_.wait(lock);
-            --idleReaders_;
+    std::unique_lock lock(m_mutex);
+    while (!m_stopping) {
+        if (m_cursor == nullptr || m_held >= kReadAheadWindow) {
+            ++m_idleReaders;
+            m_workReady.wait(lock);
+            --m_idleReaders;
             continue;
         }
-        Node& node = *cursor_;
+        Node& node = *m_cursor;
         take(node);
         lock.unlock();
         read(node, reader, false);
@@ -393,8 +394,8 @@ template <typename Node> Node* firstQueued(Node* node)
 void TreeWalker::take(Node& node)
 {
     node.state = NodeState::Reading;
-    ++held_;
-    cursor_ = firstQueued(node.nextInOrder);
+    ++m_held;
+    m_cursor = firstQueued(node.nextInOrder);
 }
 
 // Makes a read folder's listing and subfolders visible, its subfolders next in walk order.
@@ -410,14 +411,14 @@ void TreeWalker::publish(Node& node)
     node.state = NodeState::Ready;
     // The folder lies before the cursor when nothing between them waits to be read; then its
     // first subfolder is the first folder nobody reads.
-    if (!node.children.empty() && firstQueued(after) == cursor_) {
-        cursor_ = node.children.front().get();
+    if (!node.children.empty() && firstQueued(after) == m_cursor) {
+        m_cursor = node.children.front().get();
     }
-    if (walkWaiting_ && head_ == &node) {
-        nodeReady_.notify_one();
+    if (m_walkWaiting && m_head == &node) {
+        m_nodeReady.notify_one();
     }
-    for (std::size_t i = 0; i < std::min<std::size_t>(idleReaders_, node.children.size()); ++i) {
-        workReady_.notify_one();
+    for (std::size_t i = 0; i < std::min<std::size_t>(m_idleReaders, node.children.size()); ++i) {
+        m_workReady.notify_one();
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "file_search.h"
-#include "folder_reader.h"
-#include "search_result.h"
+#include "search/file_search.h"
+#include "search/folder_reader.h"
+#include "search/search_result.h"
 
 #include <atomic>
 #include <chrono>
@@ -110,30 +110,30 @@ private:
     void take(Node& node);
     void publish(Node& node);
 
-    const EntrySelector& selector_;
-    const std::atomic<bool>* cancel_;
-    const unsigned readerCount_;
-    FolderReader reader_;
-    NativeString path_;
-    std::vector<Frame> frames_; // frames_[0, depth_) are the folders on the current path
-    std::size_t depth_ = 0;
-    std::unordered_set<FolderKey, KeyHash> ancestors_;
-    std::vector<std::unique_ptr<Node>> spare_; // left folders, reused by the walk's thread
+    const EntrySelector& m_selector;
+    const std::atomic<bool>* m_cancel;
+    const unsigned m_readerCount;
+    FolderReader m_reader;
+    NativeString m_path;
+    std::vector<Frame> m_frames; // m_frames[0, m_depth) are the folders on the current path
+    std::size_t m_depth = 0;
+    std::unordered_set<FolderKey, KeyHash> m_ancestors;
+    std::vector<std::unique_ptr<Node>> m_spare; // left folders, reused by the walk's thread
 
-    std::mutex mutex_;
-    std::condition_variable workReady_; // readers wait here for folders to read
-    std::condition_variable nodeReady_; // the walk waits here for the folder it enters
-    Node* head_ = nullptr;              // the next folder the walk enters
-    Node* cursor_ = nullptr;            // the first folder in walk order that nobody reads yet
-    std::size_t held_ = 0;              // folders being read or read, not yet entered by the walk
-    unsigned idleReaders_ = 0;
-    bool walkWaiting_ = false;
-    bool stopping_ = false;
-    std::vector<std::thread> threads_;
-    bool coldCache_; // seen waiting (or told to read ahead at once): readers start with each root
-    bool fanOut_ = false; // the walk has just seen its thread wait
-    std::uint64_t ownReads_ = 0;
-    std::optional<std::uint64_t> lastWaits_; // at the last check
+    std::mutex m_mutex;
+    std::condition_variable m_workReady; // readers wait here for folders to read
+    std::condition_variable m_nodeReady; // the walk waits here for the folder it enters
+    Node* m_head = nullptr;              // the next folder the walk enters
+    Node* m_cursor = nullptr;            // the first folder in walk order that nobody reads yet
+    std::size_t m_held = 0;              // folders being read or read, not yet entered by the walk
+    unsigned m_idleReaders = 0;
+    bool m_walkWaiting = false;
+    bool m_stopping = false;
+    std::vector<std::thread> m_threads;
+    bool m_coldCache; // seen waiting (or told to read ahead at once): readers start with each root
+    bool m_fanOut = false; // the walk has just seen its thread wait
+    std::uint64_t m_ownReads = 0;
+    std::optional<std::uint64_t> m_lastWaits; // at the last check
 };
 
 } // namespace vandrel::detail

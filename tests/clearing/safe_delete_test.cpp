@@ -304,7 +304,7 @@ class RemoveListedFile : public ::testing::TestWithParam<std::tuple<RemovalCase,
 TEST_P(RemoveListedFile, LeavesExactlyTheExpectedEntries)
 {
     const auto& [situation, reads] = GetParam();
-    const UsingStatusReads using_(reads);
+    const UsingStatusReads readsInUse(reads);
     const TempTree dir;
     const FoundFile file = situation.arrange(dir.root());
     if (IsSkipped()) {
@@ -392,7 +392,7 @@ class RemoveListedFilesReads : public ::testing::TestWithParam<StatusReads> {};
 // every ticked name must still go in the same run, wherever they stand in the list.
 TEST_P(RemoveListedFilesReads, RemovesEveryTickedNameOfAHardLinkedFile)
 {
-    const UsingStatusReads using_(GetParam());
+    const UsingStatusReads readsInUse(GetParam());
     const TempTree dir;
     writeFile(dir / "a.jpg");
     writeFile(dir / "between.jpg");
@@ -418,7 +418,7 @@ TEST_P(RemoveListedFilesReads, RemovesEveryTickedNameOfAHardLinkedFile)
 // and all its ticked names stay.
 TEST_P(RemoveListedFilesReads, LeavesTheNamesOfAFileChangedOutsideTheRun)
 {
-    const UsingStatusReads using_(GetParam());
+    const UsingStatusReads readsInUse(GetParam());
     const TempTree dir;
     writeFile(dir / "a.jpg");
     fs::create_hard_link(dir / "a.jpg", dir / "b.jpg");
@@ -452,36 +452,36 @@ INSTANTIATE_TEST_SUITE_P(Reads, RemoveListedFilesReads, ::testing::ValuesIn(test
 // since no single call accepts such a path.
 class DeepTree {
 public:
-    DeepTree(const fs::path& root, int levels) : path_(root)
+    DeepTree(const fs::path& root, int levels) : m_path(root)
     {
         const std::string name(200, 'd');
         fs::create_directory(root);
-        folders_.push_back(::open(root.c_str(), O_DIRECTORY | O_CLOEXEC));
-        for (int level = 0; level < levels && folders_.back() >= 0; ++level) {
-            ::mkdirat(folders_.back(), name.c_str(), 0700);
-            folders_.push_back(::openat(folders_.back(), name.c_str(), O_DIRECTORY | O_CLOEXEC));
-            path_ /= name;
+        m_folders.push_back(::open(root.c_str(), O_DIRECTORY | O_CLOEXEC));
+        for (int level = 0; level < levels && m_folders.back() >= 0; ++level) {
+            ::mkdirat(m_folders.back(), name.c_str(), 0700);
+            m_folders.push_back(::openat(m_folders.back(), name.c_str(), O_DIRECTORY | O_CLOEXEC));
+            m_path /= name;
         }
     }
     ~DeepTree()
     {
-        for (std::size_t i = folders_.size(); i-- > 1;) {
-            ::close(folders_[i]);
-            ::unlinkat(folders_[i - 1], path_.filename().c_str(), AT_REMOVEDIR);
-            path_ = path_.parent_path();
+        for (std::size_t i = m_folders.size(); i-- > 1;) {
+            ::close(m_folders[i]);
+            ::unlinkat(m_folders[i - 1], m_path.filename().c_str(), AT_REMOVEDIR);
+            m_path = m_path.parent_path();
         }
-        ::close(folders_.front());
+        ::close(m_folders.front());
     }
     DeepTree(const DeepTree&) = delete;
     DeepTree& operator=(const DeepTree&) = delete;
 
-    bool made() const { return folders_.back() >= 0; }
-    const fs::path& path() const { return path_; }
-    int deepest() const { return folders_.back(); }
+    bool made() const { return m_folders.back() >= 0; }
+    const fs::path& path() const { return m_path; }
+    int deepest() const { return m_folders.back(); }
 
 private:
-    fs::path path_;
-    std::vector<int> folders_;
+    fs::path m_path;
+    std::vector<int> m_folders;
 };
 
 TEST(RemoveListedFile, RemovesAFileDeeperThanPathMaxAsTheSearchListedIt)

@@ -1,5 +1,5 @@
 // Each case builds one entry below a fresh root and checks whether the category lists it.
-#include "file_search.h"
+#include "search/file_search.h"
 #include "status_reads.h"
 #include "temp_tree.h"
 
@@ -133,7 +133,7 @@ std::filesystem::path build(const TempTree& tree, const Case& c)
 TEST_P(CategoryRuleTest, ListsExactlyTheMatchingEntry)
 {
     const auto& [c, reads] = GetParam();
-    const testing::UsingStatusReads using_(reads);
+    const testing::UsingStatusReads readsInUse(reads);
     TempTree tree;
     tree.folder("root");
     const auto entry = build(tree, c);

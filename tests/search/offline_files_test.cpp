@@ -1,4 +1,4 @@
-#include "offline_files.h"
+#include "search/offline_files.h"
 
 #include <gtest/gtest.h>
 

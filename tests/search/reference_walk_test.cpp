@@ -1,6 +1,6 @@
 // The search against a plain recursive std::filesystem walk that applies the category rules to the
 // full path text, on random trees without links.
-#include "file_search.h"
+#include "search/file_search.h"
 #include "temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +89,7 @@ void referenceWalk(Category category, const fs::path& folder, std::vector<std::s
 
 class RandomTree {
 public:
-    RandomTree(const fs::path& root, unsigned seed) : random_(seed) { fill(root, 0); }
+    RandomTree(const fs::path& root, unsigned seed) : m_random(seed) { fill(root, 0); }
 
 private:
     void fill(const fs::path& folder, int depth)
@@ -128,9 +128,9 @@ private:
         }
     }
 
-    int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
+    int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(m_random); }
 
-    std::mt19937 random_;
+    std::mt19937 m_random;
 };
 
 TEST(ReferenceWalk, SameSequenceOnRandomTrees)

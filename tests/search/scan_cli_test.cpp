@@ -1,5 +1,5 @@
 // Runs the vandrel-scan binary the build produced.
-#include "file_search.h"
+#include "search/file_search.h"
 #include "temp_tree.h"
 
 #include <gtest/gtest.h>

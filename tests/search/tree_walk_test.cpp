@@ -1,8 +1,8 @@
 // How the search walks: order across roots and links, loops, depth, and folders it cannot read.
 #include "child_process.h"
-#include "file_search.h"
+#include "search/file_search.h"
+#include "search/tree_walker.h"
 #include "temp_tree.h"
-#include "tree_walker.h"
 
 #include <gtest/gtest.h>
 
@@ -383,35 +383,35 @@ TEST_P(TreeWalk, CancelledSearchStopsWithCancelledResult)
 class SlowSelector final : public detail::EntrySelector {
 public:
     SlowSelector(std::atomic<bool>& cancel, int cancelAfter)
-        : cancel_(cancel), cancelAfter_(cancelAfter)
+        : m_cancel(cancel), m_cancelAfter(cancelAfter)
     {
     }
 
     bool nameMatches(detail::NativeView) const override
     {
         {
-            std::unique_lock lock(mutex_);
-            threads_.insert(std::this_thread::get_id());
-            if (first_ == std::thread::id{}) {
-                first_ = std::this_thread::get_id();
+            std::unique_lock lock(m_mutex);
+            m_threads.insert(std::this_thread::get_id());
+            if (m_first == std::thread::id{}) {
+                m_first = std::this_thread::get_id();
             }
-            if (++inFlight_ > 1) {
-                overlapped_ = true;
-                overlap_.notify_all();
+            if (++m_inFlight > 1) {
+                m_overlapped = true;
+                m_overlap.notify_all();
             }
-            if (std::this_thread::get_id() != first_) {
-                overlap_.wait_for(lock, kOverlapDeadline, [this] { return overlapped_; });
+            if (std::this_thread::get_id() != m_first) {
+                m_overlap.wait_for(lock, kOverlapDeadline, [this] { return m_overlapped; });
             }
         }
-        if (cancel_) {
+        if (m_cancel) {
             ++afterCancel;
         }
         std::this_thread::sleep_for(1ms);
-        if (++calls_ == cancelAfter_) {
-            cancel_ = true;
+        if (++m_calls == m_cancelAfter) {
+            m_cancel = true;
         }
-        const std::lock_guard lock(mutex_);
-        --inFlight_;
+        const std::lock_guard lock(m_mutex);
+        --m_inFlight;
         return false;
     }
     bool considers(detail::EntryKind) const override { return true; }
@@ -419,13 +419,13 @@ public:
 
     std::size_t threads() const
     {
-        const std::lock_guard lock(mutex_);
-        return threads_.size();
+        const std::lock_guard lock(m_mutex);
+        return m_threads.size();
     }
     bool overlapped() const
     {
-        const std::lock_guard lock(mutex_);
-        return overlapped_;
+        const std::lock_guard lock(m_mutex);
+        return m_overlapped;
     }
 
     mutable std::atomic<int> afterCancel{0};
@@ -434,15 +434,15 @@ private:
     // Far beyond any scheduling delay: only a walk that reads one folder at a time waits it out.
     static constexpr auto kOverlapDeadline = 60s;
 
-    std::atomic<bool>& cancel_;
-    const int cancelAfter_;
-    mutable std::atomic<int> calls_{0};
-    mutable std::mutex mutex_;
-    mutable std::condition_variable overlap_;
-    mutable std::set<std::thread::id> threads_;
-    mutable std::thread::id first_;
-    mutable int inFlight_ = 0;
-    mutable bool overlapped_ = false;
+    std::atomic<bool>& m_cancel;
+    const int m_cancelAfter;
+    mutable std::atomic<int> m_calls{0};
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_overlap;
+    mutable std::set<std::thread::id> m_threads;
+    mutable std::thread::id m_first;
+    mutable int m_inFlight = 0;
+    mutable bool m_overlapped = false;
 };
 
 // Readers list several folders at once once the walk has had to wait (here for the selector), and

@@ -39,7 +39,7 @@ public:
     ~UsingStatusReads()
     {
 #ifndef _WIN32
-        detail::useStatusCalls(saved_);
+        detail::useStatusCalls(m_saved);
 #endif
     }
     UsingStatusReads(const UsingStatusReads&) = delete;
@@ -47,7 +47,7 @@ public:
 
 private:
 #ifndef _WIN32
-    detail::StatusCalls saved_ = detail::statusCalls();
+    detail::StatusCalls m_saved = detail::statusCalls();
 #endif
 };
 

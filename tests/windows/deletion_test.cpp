@@ -1,5 +1,5 @@
 #include "clearing/safe_delete.h"
-#include "file_search.h"
+#include "search/file_search.h"
 #include "win_folder.h"
 
 #include <gtest/gtest.h>
@@ -40,17 +40,17 @@ std::map<std::wstring, RemoveResult> removeFound(SearchResult found,
 class OpenFile {
 public:
     explicit OpenFile(const std::wstring& path)
-        : handle_(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr))
+        : m_handle(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
     {
     }
-    ~OpenFile() { ::CloseHandle(handle_); }
+    ~OpenFile() { ::CloseHandle(m_handle); }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
-    bool isOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+    bool isOpen() const { return m_handle != INVALID_HANDLE_VALUE; }
 
 private:
-    HANDLE handle_;
+    HANDLE m_handle;
 };
 
 TEST(WindowsDeletion, RemovesWhatTheSearchListedAndReportsWhatCannotGo)

@@ -1,5 +1,5 @@
 // The one conversion of Windows status values and paths that the search and the deletion share.
-#include "entry_status.h"
+#include "search/entry_status.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "file_search.h"
+#include "search/file_search.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "clearing/file_size.h"
 #include "clearing/safe_delete.h"
-#include "file_search.h"
+#include "search/file_search.h"
 #include "win_folder.h"
 
 #include <gtest/gtest.h>

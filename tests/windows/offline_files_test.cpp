@@ -1,5 +1,5 @@
 // The system's attribute reader: what Windows says about a file's data, asked without reading it.
-#include "offline_files.h"
+#include "search/offline_files.h"
 #include "win_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "search_roots.h"
+#include "search/search_roots.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +20,16 @@ public:
     explicit ProfileVariable(const std::wstring& value)
     {
         if (const wchar_t* old = ::_wgetenv(L"USERPROFILE")) {
-            old_ = old;
+            m_old = old;
         }
         ::_wputenv_s(L"USERPROFILE", value.c_str());
     }
-    ~ProfileVariable() { ::_wputenv_s(L"USERPROFILE", old_ ? old_->c_str() : L""); }
+    ~ProfileVariable() { ::_wputenv_s(L"USERPROFILE", m_old ? m_old->c_str() : L""); }
     ProfileVariable(const ProfileVariable&) = delete;
     ProfileVariable& operator=(const ProfileVariable&) = delete;
 
 private:
-    std::optional<std::wstring> old_;
+    std::optional<std::wstring> m_old;
 };
 
 // The roots as the app builds them: from the variable's text, read at the time of the search.

@@ -91,20 +91,20 @@ WinFolder::WinFolder()
     }
     std::random_device seed;
     std::mt19937_64 random(seed());
-    path_ = temp + (L"vandrel-win-" + std::to_wstring(random()));
-    if (!::CreateDirectoryW(path_.c_str(), nullptr)) {
-        fail("CreateDirectoryW", path_);
+    m_path = temp + (L"vandrel-win-" + std::to_wstring(random()));
+    if (!::CreateDirectoryW(m_path.c_str(), nullptr)) {
+        fail("CreateDirectoryW", m_path);
     }
 }
 
 WinFolder::~WinFolder()
 {
-    removeTree(extendedLength(path_));
+    removeTree(extendedLength(m_path));
 }
 
 std::wstring WinFolder::operator/(std::wstring_view relative) const
 {
-    return path_ + L'\\' + std::wstring(relative);
+    return m_path + L'\\' + std::wstring(relative);
 }
 
 std::wstring WinFolder::folder(std::wstring_view relative) const

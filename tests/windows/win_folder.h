@@ -19,7 +19,7 @@ public:
     WinFolder(const WinFolder&) = delete;
     WinFolder& operator=(const WinFolder&) = delete;
 
-    const std::wstring& path() const { return path_; }
+    const std::wstring& path() const { return m_path; }
     std::wstring operator/(std::wstring_view relative) const;
 
     // Creates the file with `size` bytes (sparse where the file system allows) and sets its
@@ -29,7 +29,7 @@ public:
     std::wstring folder(std::wstring_view relative) const;
 
 private:
-    std::wstring path_;
+    std::wstring m_path;
 };
 
 // The FILETIME count (100 ns steps since 1601-01-01) of a system-clock time.

@@ -1,5 +1,5 @@
 // vandrel-scan: runs one category search without a window, for scripts, benchmarks and checks.
-#include "file_search.h"
+#include "search/file_search.h"
 
 #include <charconv>
 #include <chrono>
