@@ -55,7 +55,7 @@ void checkControl(DashboardState* dashboard, TestApp& app)
         QCOMPARE(describe(app.navigator().top()), opens);
         QCOMPARE(app.navigator().at(depth - 1), dashboard); // the dashboard stays beneath
     }
-    QVERIFY(app.prompts().openDialogs().isEmpty());
+    QVERIFY(app.openDialogs().isEmpty());
 }
 
 } // namespace
@@ -133,7 +133,7 @@ private slots:
         QVERIFY(second && second != first);
         QVERIFY(!second->showWelcome());
         second->firstFrameShown();
-        QVERIFY(app.prompts().openDialogs().isEmpty());
+        QVERIFY(app.openDialogs().isEmpty());
     }
 
     void tabMarksDifferBetweenTheDashboards()
@@ -182,7 +182,7 @@ private slots:
 
         // A tap outside closes it; nothing else happens.
         app.prompts().dismiss(requested.at(0).at(0).toInt());
-        QVERIFY(app.prompts().openDialogs().isEmpty());
+        QVERIFY(app.openDialogs().isEmpty());
         QCOMPARE(app.navigator().top(), dashboard);
 
         // Shown again later (back on top): no second greeting.
@@ -217,7 +217,7 @@ private slots:
         app.navigator().push(std::make_unique<ThirdPageState>(app.context(), true));
         QVERIFY(waitFor([&] { return framesAtDialog >= 0; }));
         QVERIFY(framesAtDialog >= 1);
-        QCOMPARE(app.prompts().openDialogs().size(), 1);
+        QCOMPARE(app.openDialogs().size(), 1);
         app.prompts().dismiss(app.lastDialog());
 
         auto* dashboard = app.navigator().topAs<ThirdPageState>();
@@ -227,7 +227,7 @@ private slots:
         // Shown again: frames are drawn, and no second greeting follows them.
         const int framesAtReturn = framesSincePush;
         QTRY_VERIFY(framesSincePush > framesAtReturn + 1);
-        QVERIFY(app.prompts().openDialogs().isEmpty());
+        QVERIFY(app.openDialogs().isEmpty());
     }
 
     // Only the picture reacts to a tap, not its caption; GIFs stop while covered.
