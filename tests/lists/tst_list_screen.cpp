@@ -441,6 +441,49 @@ private slots:
             back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint());
         QVERIFY(waitFor([&] { return app.navigator().depth() == 1; }));
     }
+
+    // The CLEAR label on screen follows the ticks and a language change made while it shows.
+    void clearLabelFollowsTicksAndLanguage_data()
+    {
+        QTest::addColumn<ListMember>("member");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("turkish");
+        QTest::addColumn<QString>("turkishCount"); // the second line, when there is one
+        QTest::newRow("one line") << ListMember::UnusedFilesScreen << "CLEAR (2) documents selected"
+                                  << QString::fromUtf8("Temizle (2) dosya seçildi") << "";
+        QTest::newRow("two lines") << ListMember::UnusedAudiosScreen << "CLEAR"
+                                   << "Temizle" << QString::fromUtf8("2 dosya seçildi");
+    }
+    void clearLabelFollowsTicksAndLanguage()
+    {
+        QFETCH(ListMember, member);
+        QFETCH(QString, english);
+        QFETCH(QString, turkish);
+        QFETCH(QString, turkishCount);
+        PendingSearchService search;
+        TestApp app;
+        app.useSearch(search);
+        QVERIFY(app.showWindow());
+        ListScreenState* screen = pushList(app, member);
+        QVERIFY(waitFor([&] { return viewOf(app.window(), screen) != nullptr; }));
+        QQuickItem* view = viewOf(app.window(), screen);
+        SearchResult result;
+        for (const char* name : {"/m/a", "/m/b", "/m/c"})
+            result.files.push_back({name, {}});
+        search.finish(std::move(result));
+        QVERIFY(waitFor([&] { return !screen->isLoading(); }));
+        screen->toggleSelection(0);
+        screen->toggleSelection(2);
+        QQuickItem* label = findItem(view, "clearLabel");
+        QQuickItem* count = findItem(view, "clearCount");
+        QTRY_COMPARE(label->property("text").toString(), english);
+
+        app.localization().changeLanguage(QStringLiteral("tr"));
+        QTRY_COMPARE(label->property("text").toString(), turkish);
+        QCOMPARE(count->isVisible(), !turkishCount.isEmpty());
+        if (!turkishCount.isEmpty())
+            QCOMPARE(count->property("text").toString(), turkishCount);
+    }
 };
 
 QTEST_MAIN(ListScreenTest)
