@@ -230,6 +230,41 @@ private slots:
         QVERIFY(app.openDialogs().isEmpty());
     }
 
+    // Each cell draws its category's picture file, loaded; the big-files dashboard shows the same
+    // pictures for its categories.
+    void picturesShowTheirCategoryFiles_data()
+    {
+        QTest::addColumn<bool>("bigFiles");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("cleaning") << false
+                                  << QStringList{"photo.gif", "video.gif", "audio.gif",
+                                                 "document.gif", "apk_1.png"};
+        QTest::newRow("big files") << true << QStringList{"video.gif", "document.gif", "apk_1.png"};
+    }
+    void picturesShowTheirCategoryFiles()
+    {
+        QFETCH(bool, bigFiles);
+        QFETCH(QStringList, files);
+        TestApp app({.pushHomePage = false});
+        QQuickWindow* window = app.showWindow();
+        QVERIFY(window);
+        if (bigFiles)
+            app.navigator().push(std::make_unique<ThirdPageBigFState>(app.context()));
+        else
+            app.navigator().push(std::make_unique<ThirdPageState>(app.context(), false));
+        const auto picture = [&](qsizetype i) {
+            return findItem(window->contentItem(), QStringLiteral("picture%1").arg(i));
+        };
+        QVERIFY(waitFor([&] { return picture(files.size() - 1) != nullptr; }));
+        constexpr int imageReady = 1; // Image.Ready
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            QCOMPARE(picture(i)->property("source").toUrl(),
+                     QUrl(QStringLiteral("qrc:/assets/images/") + files[i]));
+            QTRY_COMPARE(picture(i)->property("status").toInt(), imageReady);
+        }
+        QVERIFY(picture(files.size()) == nullptr);
+    }
+
     // Only the picture reacts to a tap, not its caption; GIFs stop while covered.
     void picturesReactAndAnimateOnlyOnTop()
     {
