@@ -37,6 +37,17 @@ ListScreenState* pushList(TestApp& app, ListMember member)
     return app.navigator().topAs<ListScreenState>();
 }
 
+// Shows the window of `app`, searching with `search`, and pushes `member`'s list screen; the
+// screen once its view is there, or null.
+ListScreenState* showList(TestApp& app, const FileSearchService& search, ListMember member)
+{
+    app.useSearch(search);
+    if (!app.showWindow())
+        return nullptr;
+    ListScreenState* screen = pushList(app, member);
+    return waitFor([&] { return viewOf(app.window(), screen) != nullptr; }) ? screen : nullptr;
+}
+
 } // namespace
 
 class ListScreenTest : public QObject {
@@ -362,10 +373,8 @@ private slots:
         QFETCH(QString, message);
         PendingSearchService search;
         TestApp app;
-        app.useSearch(search);
-        QVERIFY(app.showWindow());
-        ListScreenState* screen = pushList(app, member);
-        QVERIFY(waitFor([&] { return viewOf(app.window(), screen) != nullptr; }));
+        ListScreenState* screen = showList(app, search, member);
+        QVERIFY(screen);
         QQuickItem* text = findItem(viewOf(app.window(), screen), "noResultMessage");
         QVERIFY(text);
         QVERIFY(!text->isVisible());
@@ -380,10 +389,8 @@ private slots:
     {
         PendingSearchService search;
         TestApp app;
-        app.useSearch(search);
-        QVERIFY(app.showWindow());
-        ListScreenState* screen = pushList(app, ListMember::UnusedFilesScreen);
-        QVERIFY(waitFor([&] { return viewOf(app.window(), screen) != nullptr; }));
+        ListScreenState* screen = showList(app, search, ListMember::UnusedFilesScreen);
+        QVERIFY(screen);
         QQuickItem* view = viewOf(app.window(), screen);
         SearchResult partial;
         partial.files.push_back({"/d/partial.pdf", {}});
@@ -400,10 +407,8 @@ private slots:
     {
         PendingSearchService search;
         TestApp app;
-        app.useSearch(search);
-        QVERIFY(app.showWindow());
-        ListScreenState* screen = pushList(app, ListMember::UnusedVideosScreen);
-        QVERIFY(waitFor([&] { return viewOf(app.window(), screen) != nullptr; }));
+        ListScreenState* screen = showList(app, search, ListMember::UnusedVideosScreen);
+        QVERIFY(screen);
         QQuickItem* view = viewOf(app.window(), screen);
         QVERIFY(findItem(view, "spinner")->isVisible());
         QVERIFY(!findItem(view, "noResultMessage")->isVisible());
@@ -462,10 +467,8 @@ private slots:
         QFETCH(QString, turkishCount);
         PendingSearchService search;
         TestApp app;
-        app.useSearch(search);
-        QVERIFY(app.showWindow());
-        ListScreenState* screen = pushList(app, member);
-        QVERIFY(waitFor([&] { return viewOf(app.window(), screen) != nullptr; }));
+        ListScreenState* screen = showList(app, search, member);
+        QVERIFY(screen);
         QQuickItem* view = viewOf(app.window(), screen);
         SearchResult result;
         for (const char* name : {"/m/a", "/m/b", "/m/c"})
