@@ -81,14 +81,6 @@ void Prompts::close(int id, std::optional<QVariant> answer)
     }
 }
 
-QList<int> Prompts::openDialogs() const
-{
-    QList<int> ids;
-    for (const auto& entry : m_open)
-        ids.append(entry.first);
-    return ids;
-}
-
 void Prompts::showSnackBar(const QString& text)
 {
     emit snackBarRequested(text);

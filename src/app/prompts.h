@@ -53,7 +53,6 @@ public:
 
     bool busy() const { return m_busyCount > 0; }
     QString busyText() const { return m_busyText; }
-    QList<int> openDialogs() const;
 
     Q_INVOKABLE void answer(int id, const QVariant& value);
     Q_INVOKABLE void dismiss(int id);

@@ -41,8 +41,9 @@ ComboBox {
         required property var entry
         spacing: 1
         Image {
+            objectName: "languageFlag"
             anchors.horizontalCenter: parent.horizontalCenter
-            source: entry.flag
+            source: Pictures.flag(entry.value)
             width: 25
             height: 25
             fillMode: Image.PreserveAspectFit

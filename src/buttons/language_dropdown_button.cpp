@@ -17,15 +17,9 @@ QVariantList LanguageDropdownButtonState::items() const
     for (const QString& language : m_locales)
         list.append(QVariantMap{
             {QStringLiteral("value"), language},
-            {QStringLiteral("flag"), flagUrl(language)},
             {QStringLiteral("label"), codeLabel(language)},
         });
     return list;
-}
-
-QString LanguageDropdownButtonState::flagUrl(const QString& language)
-{
-    return QStringLiteral("qrc:/assets/images/") + language + QStringLiteral(".png");
 }
 
 QString LanguageDropdownButtonState::codeLabel(const QString& language)

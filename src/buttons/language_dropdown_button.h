@@ -34,12 +34,12 @@ public:
     Q_INVOKABLE void pick(const QString& language);
 
     QStringList locales() const { return m_locales; }
-    // One entry per language: {value, flag (image URL), label (upper-case code)}.
+    // One entry per language: {value (the code, which also picks the flag), label (upper-case
+    // code)}.
     QVariantList items() const;
     QString selectedLocale() const { return m_selectedLocale; }
     int selectedIndex() const { return static_cast<int>(m_locales.indexOf(m_selectedLocale)); }
 
-    static QString flagUrl(const QString& language);
     static QString codeLabel(const QString& language);
 
 signals:

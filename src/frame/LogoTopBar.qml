@@ -55,7 +55,7 @@ Rectangle {
         Image {
             id: emblem
             objectName: "emblem"
-            source: "qrc:/assets/images/" + App.localization.language + "_yildiz.png"
+            source: Pictures.emblem(App.localization.language)
             Layout.preferredHeight: bar.logoHeight
             Layout.preferredWidth: implicitHeight > 0 ? bar.logoHeight * implicitWidth / implicitHeight : 0
             fillMode: Image.PreserveAspectFit

@@ -84,7 +84,7 @@ ScreenShell {
                     objectName: "picture" + cell.index
                     anchors { top: parent.top; bottom: caption.top; horizontalCenter: parent.horizontalCenter }
                     width: parent.width
-                    source: cell.modelData.picture
+                    source: Pictures.category(cell.modelData.kind)
                     fillMode: Image.PreserveAspectFit
                     // Only a picture with several frames moves; a still one has nothing to play.
                     playing: frameCount > 1 && view.page.onTop

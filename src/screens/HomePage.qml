@@ -54,7 +54,7 @@ ScreenShell {
             spacing: 6
             Repeater {
                 model: ["tr", "lb", "fr", "pt", "ro"]
-                Image { required property string modelData; source: "qrc:/assets/images/" + modelData + ".png" }
+                Image { required property string modelData; source: Pictures.flag(modelData) }
             }
         }
         Text {

@@ -203,9 +203,7 @@ Rectangle {
             padding: 12
             // The labels keep their size up to the band's width and shrink beyond it.
             readonly property real widestLabel: bottomBand.width - 16 - leftPadding - rightPadding
-            readonly property var lines: view.page.clearLabel(view.page.selectedCount, qsTrId("clear"),
-                                                              qsTrId("doc_selected"))
-            Accessible.name: lines.join(" ")
+            Accessible.name: view.page.clearLines.join(" ")
             onClicked: view.page.clearSelected()
 
             contentItem: Column {
@@ -214,7 +212,7 @@ Rectangle {
                     objectName: "clearLabel"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(implicitWidth, clearButton.widestLabel)
-                    text: clearButton.lines[0]
+                    text: view.page.clearLines[0]
                     font.pixelSize: view.page.twoLineClear ? 16 : 14
                     color: clearButton.enabled ? Theme.textOnColour : Theme.disabledText
                 }
@@ -223,7 +221,7 @@ Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(implicitWidth, clearButton.widestLabel)
                     visible: view.page.twoLineClear
-                    text: clearButton.lines[1] ?? ""
+                    text: view.page.clearLines[1] ?? ""
                     font.pixelSize: 12
                     color: clearButton.enabled ? Theme.textOnColour : Theme.disabledText
                 }

@@ -22,8 +22,7 @@ QVariantList DashboardState::cells() const
     QVariantList cells;
     for (const DashboardCategory& category : m_categories) {
         cells.append(QVariantMap{
-            {QStringLiteral("asset"), category.asset},
-            {QStringLiteral("picture"), QStringLiteral("qrc:/") + category.asset},
+            {QStringLiteral("kind"), category.kind},
             {QStringLiteral("captionKey"), category.captionKey},
         });
     }
@@ -33,15 +32,11 @@ QVariantList DashboardState::cells() const
 const QList<DashboardCategory>& cleaningDashboardCategories()
 {
     static const QList<DashboardCategory> table{
-        {QStringLiteral("assets/images/photo.gif"), QStringLiteral("photo"),
-         ListMember::UnusedPhotosScreen},
-        {QStringLiteral("assets/images/video.gif"), QStringLiteral("video"),
-         ListMember::UnusedVideosScreen},
-        {QStringLiteral("assets/images/audio.gif"), QStringLiteral("audio"),
-         ListMember::UnusedAudiosScreen},
-        {QStringLiteral("assets/images/document.gif"), QStringLiteral("document"),
-         ListMember::UnusedFilesScreen},
-        {QStringLiteral("assets/images/apk_1.png"), QStringLiteral("apk_archives"),
+        {QStringLiteral("photos"), QStringLiteral("photo"), ListMember::UnusedPhotosScreen},
+        {QStringLiteral("videos"), QStringLiteral("video"), ListMember::UnusedVideosScreen},
+        {QStringLiteral("audios"), QStringLiteral("audio"), ListMember::UnusedAudiosScreen},
+        {QStringLiteral("documents"), QStringLiteral("document"), ListMember::UnusedFilesScreen},
+        {QStringLiteral("archives"), QStringLiteral("apk_archives"),
          ListMember::InstalledAppsScreen},
     };
     return table;
@@ -50,11 +45,9 @@ const QList<DashboardCategory>& cleaningDashboardCategories()
 const QList<DashboardCategory>& bigFilesDashboardCategories()
 {
     static const QList<DashboardCategory> table{
-        {QStringLiteral("assets/images/video.gif"), QStringLiteral("video"),
-         ListMember::BigFVideosScreen},
-        {QStringLiteral("assets/images/document.gif"), QStringLiteral("document"),
-         ListMember::BigFilesScreen},
-        {QStringLiteral("assets/images/apk_1.png"), QStringLiteral("apk_archives"),
+        {QStringLiteral("videos"), QStringLiteral("video"), ListMember::BigFVideosScreen},
+        {QStringLiteral("documents"), QStringLiteral("document"), ListMember::BigFilesScreen},
+        {QStringLiteral("archives"), QStringLiteral("apk_archives"),
          ListMember::InstalledAppsScreenBig},
     };
     return table;
@@ -72,15 +65,7 @@ void DashboardState::openCategory(int row)
 {
     if (row < 0 || row >= m_categories.size())
         return;
-    // The picture decides which list opens: rows showing the same picture open the first such
-    // row's list.
-    const QString& tapped = m_categories.at(row).asset;
-    for (const DashboardCategory& category : m_categories) {
-        if (category.asset == tapped) {
-            openListScreen(category.screen);
-            return;
-        }
-    }
+    openListScreen(m_categories.at(row).screen);
 }
 
 void DashboardState::openListScreen(ListMember member)

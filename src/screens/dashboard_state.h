@@ -20,10 +20,10 @@
 
 namespace vandrel {
 
-// One picture of the grid: its asset (also the key of the screen a tap opens), its caption key
-// and the list screen its picture opens.
+// One cell of the grid: the kind of files it stands for (the view draws that kind's picture),
+// its caption key and the list screen a tap on its picture opens.
 struct DashboardCategory {
-    QString asset;      // "assets/images/photo.gif"
+    QString kind;       // "photos", "videos", "audios", "documents" or "archives"
     QString captionKey; // catalogue key of the caption under it
     ListMember screen;
 };
@@ -47,7 +47,7 @@ class DashboardState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the app")
-    // [{ asset, picture (qrc URL), captionKey }] in display order.
+    // [{ kind, captionKey }] in display order.
     Q_PROPERTY(QVariantList cells READ cells CONSTANT)
     Q_PROPERTY(int boldTab READ boldTab CONSTANT)
     Q_PROPERTY(int greyTab READ greyTab CONSTANT)
@@ -73,8 +73,8 @@ public:
 public slots:
     virtual void firstTab() {}
     virtual void secondTab() {}
-    // A tap on the picture of `row` (captions do not react): opens the list screen of the
-    // category whose asset matches the tapped picture's, as a new page on top.
+    // A tap on the picture of `row` (captions do not react): opens that row's list screen as a
+    // new page on top.
     virtual void openCategory(int row);
     virtual void clear() {}
     // Opens a new home page on top; the dashboard stays underneath.

@@ -81,6 +81,9 @@ void ListTilesModel::selectionChanged(int first, int last)
 ListScreenState::ListScreenState(AppContext& context, ListMember member)
     : PageState(context), m_info(listMemberInfo(member)), m_screenId(nextScreenId()), m_tiles(*this)
 {
+    connect(this, &ListScreenState::selectionChanged, this, &ListScreenState::clearLinesChanged);
+    connect(&context.localization, &Localization::languageChanged, this,
+            &ListScreenState::clearLinesChanged);
 }
 
 ListScreenState::~ListScreenState()
@@ -157,10 +160,12 @@ void ListScreenState::clearSelected()
     navigate(context(), intent::ReviewSelection{handOver()});
 }
 
-QStringList ListScreenState::clearLabel(int count, const QString& clear,
-                                        const QString& selected) const
+QStringList ListScreenState::clearLines() const
 {
-    return clearButtonLines(m_info.twoLineClear, count, clear, selected);
+    const Localization& localization = context().localization;
+    return clearButtonLines(m_info.twoLineClear, selectedCount(),
+                            localization.text(QStringLiteral("clear")),
+                            localization.text(QStringLiteral("doc_selected")));
 }
 
 QStringList clearButtonLines(bool twoLines, int count, const QString& clear,

@@ -58,6 +58,7 @@ class ListScreenState : public PageState {
     Q_PROPERTY(QStringList filePaths READ filePaths NOTIFY filePathsChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectionChanged)
+    Q_PROPERTY(QStringList clearLines READ clearLines NOTIFY clearLinesChanged)
     Q_PROPERTY(vandrel::ListTilesModel* tiles READ tiles CONSTANT)
 
 public:
@@ -97,11 +98,9 @@ public:
     // this member's list, the other three empty.
     std::array<std::vector<FoundFile>, 4> handOver() const;
 
-    // The lines of the CLEAR button for `count` ticked files, from the view's looked-up
-    // `clear` and `doc_selected` texts (passed in so that the view's binding follows a language
-    // change).
-    Q_INVOKABLE QStringList clearLabel(int count, const QString& clear,
-                                       const QString& selected) const;
+    // The lines of the CLEAR button in the current language; they change with the ticks and
+    // with the language.
+    QStringList clearLines() const;
 
     // Grid arithmetic for the view, from the width inside the padding.
     Q_INVOKABLE int columns(qreal innerWidth) const;
@@ -114,6 +113,7 @@ signals:
     void filePathsChanged();
     void isLoadingChanged();
     void selectionChanged();
+    void clearLinesChanged();
     // The search has ended and its result is shown (tests wait for it).
     void searchFinished();
 

@@ -118,12 +118,12 @@ private slots:
         // Dismissed: no answer at all, which is not the same as "no".
         done = false;
         askAndStore(prompts, answer, done);
-        QCOMPARE(prompts.openDialogs().size(), 1);
+        QCOMPARE(app.openDialogs().size(), 1);
         prompts.dismiss(app.lastDialog());
         QVERIFY(waitFor([&] { return done; }));
         QVERIFY(!answer.has_value());
         QCOMPARE(requested.size(), 2);
-        QVERIFY(prompts.openDialogs().isEmpty());
+        QVERIFY(app.openDialogs().isEmpty());
     }
 
     void busyOverlayCountsNestedRequests()

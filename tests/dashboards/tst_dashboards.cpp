@@ -55,7 +55,7 @@ void checkControl(DashboardState* dashboard, TestApp& app)
         QCOMPARE(describe(app.navigator().top()), opens);
         QCOMPARE(app.navigator().at(depth - 1), dashboard); // the dashboard stays beneath
     }
-    QVERIFY(app.prompts().openDialogs().isEmpty());
+    QVERIFY(app.openDialogs().isEmpty());
 }
 
 } // namespace
@@ -133,7 +133,7 @@ private slots:
         QVERIFY(second && second != first);
         QVERIFY(!second->showWelcome());
         second->firstFrameShown();
-        QVERIFY(app.prompts().openDialogs().isEmpty());
+        QVERIFY(app.openDialogs().isEmpty());
     }
 
     void tabMarksDifferBetweenTheDashboards()
@@ -182,7 +182,7 @@ private slots:
 
         // A tap outside closes it; nothing else happens.
         app.prompts().dismiss(requested.at(0).at(0).toInt());
-        QVERIFY(app.prompts().openDialogs().isEmpty());
+        QVERIFY(app.openDialogs().isEmpty());
         QCOMPARE(app.navigator().top(), dashboard);
 
         // Shown again later (back on top): no second greeting.
@@ -217,7 +217,7 @@ private slots:
         app.navigator().push(std::make_unique<ThirdPageState>(app.context(), true));
         QVERIFY(waitFor([&] { return framesAtDialog >= 0; }));
         QVERIFY(framesAtDialog >= 1);
-        QCOMPARE(app.prompts().openDialogs().size(), 1);
+        QCOMPARE(app.openDialogs().size(), 1);
         app.prompts().dismiss(app.lastDialog());
 
         auto* dashboard = app.navigator().topAs<ThirdPageState>();
@@ -227,7 +227,42 @@ private slots:
         // Shown again: frames are drawn, and no second greeting follows them.
         const int framesAtReturn = framesSincePush;
         QTRY_VERIFY(framesSincePush > framesAtReturn + 1);
-        QVERIFY(app.prompts().openDialogs().isEmpty());
+        QVERIFY(app.openDialogs().isEmpty());
+    }
+
+    // Each cell draws its category's picture file, loaded; the big-files dashboard shows the same
+    // pictures for its categories.
+    void picturesShowTheirCategoryFiles_data()
+    {
+        QTest::addColumn<bool>("bigFiles");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("cleaning") << false
+                                  << QStringList{"photo.gif", "video.gif", "audio.gif",
+                                                 "document.gif", "apk_1.png"};
+        QTest::newRow("big files") << true << QStringList{"video.gif", "document.gif", "apk_1.png"};
+    }
+    void picturesShowTheirCategoryFiles()
+    {
+        QFETCH(bool, bigFiles);
+        QFETCH(QStringList, files);
+        TestApp app({.pushHomePage = false});
+        QQuickWindow* window = app.showWindow();
+        QVERIFY(window);
+        if (bigFiles)
+            app.navigator().push(std::make_unique<ThirdPageBigFState>(app.context()));
+        else
+            app.navigator().push(std::make_unique<ThirdPageState>(app.context(), false));
+        const auto picture = [&](qsizetype i) {
+            return findItem(window->contentItem(), QStringLiteral("picture%1").arg(i));
+        };
+        QVERIFY(waitFor([&] { return picture(files.size() - 1) != nullptr; }));
+        constexpr int imageReady = 1; // Image.Ready
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            QCOMPARE(picture(i)->property("source").toUrl(),
+                     QUrl(QStringLiteral("qrc:/assets/images/") + files[i]));
+            QTRY_COMPARE(picture(i)->property("status").toInt(), imageReady);
+        }
+        QVERIFY(picture(files.size()) == nullptr);
     }
 
     // Only the picture reacts to a tap, not its caption; GIFs stop while covered.

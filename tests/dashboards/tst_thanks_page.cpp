@@ -103,7 +103,7 @@ private slots:
             QVERIFY(dashboard && dashboard != beneath);
             QVERIFY(!dashboard->showWelcome());
             dashboard->firstFrameShown();
-            QVERIFY(app.prompts().openDialogs().isEmpty());
+            QVERIFY(app.openDialogs().isEmpty());
         }
         // The thanks page is gone for good: back does not return to it.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -146,7 +146,7 @@ private slots:
         if (snackBar)
             QCOMPARE(snacks.first().first().toString(),
                      QStringLiteral("We cannot help you without access to all files."));
-        QVERIFY(app.prompts().openDialogs().isEmpty());
+        QVERIFY(app.openDialogs().isEmpty());
     }
 
     void refusedUserCanTapAgain()
@@ -243,7 +243,7 @@ private slots:
             openedTexts.append(url.toString());
         QCOMPARE(openedTexts, opened);
         // Nothing of a failure reaches the user.
-        QVERIFY(app.prompts().openDialogs().isEmpty());
+        QVERIFY(app.openDialogs().isEmpty());
     }
 
     // The view's start button and profile icons reach the page, and only the top page pulses.

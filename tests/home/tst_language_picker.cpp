@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace vandrel;
 using namespace vandrel::testing;
 
@@ -39,6 +41,8 @@ class LanguagePickerTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The opened list shows each language's flag, loaded, above its upper-case code; the
+    // closed picker shows the selected one's.
     void itemsShowFlagAndCode()
     {
         TestApp app;
@@ -48,11 +52,38 @@ private slots:
         for (int i = 0; i < 6; ++i) {
             const QVariantMap item = items[i].toMap();
             QCOMPARE(item.value("value").toString(), codes[i]);
-            QCOMPARE(item.value("flag").toString(), "qrc:/assets/images/" + codes[i] + ".png");
             QCOMPARE(item.value("label").toString(), codes[i].toUpper());
-            QVERIFY(QFile::exists(item.value("flag").toString().mid(3)));
         }
         QCOMPARE(LanguageDropdownButtonState::codeLabel("pt_BR"), QStringLiteral("PT"));
+
+        QQuickWindow* window = app.showWindow();
+        QVERIFY(window);
+        QQuickItem* combo = findItem(app.topView(), QStringLiteral("languagePicker"));
+        QVERIFY(combo);
+        const auto flagUrl = [](const QString& code) {
+            return QUrl(QStringLiteral("qrc:/assets/images/") + code + QStringLiteral(".png"));
+        };
+        constexpr int imageReady = 1; // Image.Ready
+        QQuickItem* shown = findItem(combo, QStringLiteral("languageFlag"));
+        QVERIFY(shown);
+        QCOMPARE(shown->property("source").toUrl(), flagUrl("en"));
+        QTRY_COMPARE(shown->property("status").toInt(), imageReady);
+
+        auto* popup = combo->property("popup").value<QObject*>();
+        QVERIFY(popup && QMetaObject::invokeMethod(popup, "open"));
+        const auto listedFlags = [&] {
+            QList<QQuickItem*> found;
+            collectItems(window->contentItem(), QStringLiteral("languageFlag"), found);
+            found.removeOne(shown);
+            return found;
+        };
+        QTRY_COMPARE(listedFlags().size(), codes.size());
+        QList<QQuickItem*> flags = listedFlags();
+        std::ranges::sort(flags, {}, [](QQuickItem* flag) { return flag->mapToScene({}).y(); });
+        for (int i = 0; i < codes.size(); ++i) {
+            QCOMPARE(flags[i]->property("source").toUrl(), flagUrl(codes[i]));
+            QTRY_COMPARE(flags[i]->property("status").toInt(), imageReady);
+        }
     }
 
     // The first frame shows English whatever is stored; the stored language once the store

@@ -37,6 +37,17 @@ ListScreenState* pushList(TestApp& app, ListMember member)
     return app.navigator().topAs<ListScreenState>();
 }
 
+// Shows the window of `app`, searching with `search`, and pushes `member`'s list screen; the
+// screen once its view is there, or null.
+ListScreenState* showList(TestApp& app, const FileSearchService& search, ListMember member)
+{
+    app.useSearch(search);
+    if (!app.showWindow())
+        return nullptr;
+    ListScreenState* screen = pushList(app, member);
+    return waitFor([&] { return viewOf(app.window(), screen) != nullptr; }) ? screen : nullptr;
+}
+
 } // namespace
 
 class ListScreenTest : public QObject {
@@ -362,10 +373,8 @@ private slots:
         QFETCH(QString, message);
         PendingSearchService search;
         TestApp app;
-        app.useSearch(search);
-        QVERIFY(app.showWindow());
-        ListScreenState* screen = pushList(app, member);
-        QVERIFY(waitFor([&] { return viewOf(app.window(), screen) != nullptr; }));
+        ListScreenState* screen = showList(app, search, member);
+        QVERIFY(screen);
         QQuickItem* text = findItem(viewOf(app.window(), screen), "noResultMessage");
         QVERIFY(text);
         QVERIFY(!text->isVisible());
@@ -380,10 +389,8 @@ private slots:
     {
         PendingSearchService search;
         TestApp app;
-        app.useSearch(search);
-        QVERIFY(app.showWindow());
-        ListScreenState* screen = pushList(app, ListMember::UnusedFilesScreen);
-        QVERIFY(waitFor([&] { return viewOf(app.window(), screen) != nullptr; }));
+        ListScreenState* screen = showList(app, search, ListMember::UnusedFilesScreen);
+        QVERIFY(screen);
         QQuickItem* view = viewOf(app.window(), screen);
         SearchResult partial;
         partial.files.push_back({"/d/partial.pdf", {}});
@@ -400,10 +407,8 @@ private slots:
     {
         PendingSearchService search;
         TestApp app;
-        app.useSearch(search);
-        QVERIFY(app.showWindow());
-        ListScreenState* screen = pushList(app, ListMember::UnusedVideosScreen);
-        QVERIFY(waitFor([&] { return viewOf(app.window(), screen) != nullptr; }));
+        ListScreenState* screen = showList(app, search, ListMember::UnusedVideosScreen);
+        QVERIFY(screen);
         QQuickItem* view = viewOf(app.window(), screen);
         QVERIFY(findItem(view, "spinner")->isVisible());
         QVERIFY(!findItem(view, "noResultMessage")->isVisible());
@@ -440,6 +445,47 @@ private slots:
             app.window(), Qt::LeftButton, {},
             back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint());
         QVERIFY(waitFor([&] { return app.navigator().depth() == 1; }));
+    }
+
+    // The CLEAR label on screen follows the ticks and a language change made while it shows.
+    void clearLabelFollowsTicksAndLanguage_data()
+    {
+        QTest::addColumn<ListMember>("member");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("turkish");
+        QTest::addColumn<QString>("turkishCount"); // the second line, when there is one
+        QTest::newRow("one line") << ListMember::UnusedFilesScreen << "CLEAR (2) documents selected"
+                                  << QString::fromUtf8("Temizle (2) dosya seçildi") << "";
+        QTest::newRow("two lines") << ListMember::UnusedAudiosScreen << "CLEAR"
+                                   << "Temizle" << QString::fromUtf8("2 dosya seçildi");
+    }
+    void clearLabelFollowsTicksAndLanguage()
+    {
+        QFETCH(ListMember, member);
+        QFETCH(QString, english);
+        QFETCH(QString, turkish);
+        QFETCH(QString, turkishCount);
+        PendingSearchService search;
+        TestApp app;
+        ListScreenState* screen = showList(app, search, member);
+        QVERIFY(screen);
+        QQuickItem* view = viewOf(app.window(), screen);
+        SearchResult result;
+        for (const char* name : {"/m/a", "/m/b", "/m/c"})
+            result.files.push_back({name, {}});
+        search.finish(std::move(result));
+        QVERIFY(waitFor([&] { return !screen->isLoading(); }));
+        screen->toggleSelection(0);
+        screen->toggleSelection(2);
+        QQuickItem* label = findItem(view, "clearLabel");
+        QQuickItem* count = findItem(view, "clearCount");
+        QTRY_COMPARE(label->property("text").toString(), english);
+
+        app.localization().changeLanguage(QStringLiteral("tr"));
+        QTRY_COMPARE(label->property("text").toString(), turkish);
+        QCOMPARE(count->isVisible(), !turkishCount.isEmpty());
+        if (!turkishCount.isEmpty())
+            QCOMPARE(count->property("text").toString(), turkishCount);
     }
 };
 

@@ -55,6 +55,11 @@ TestApp::TestApp(TestAppOptions options)
     auto search = std::make_unique<SearchSwitch>(options.os);
     m_search = search.get();
     m_runtime = std::make_unique<AppRuntime>(platform, std::move(search));
+    Prompts& prompts = context().prompts;
+    QObject::connect(&prompts, &Prompts::dialogRequested, &prompts,
+                     [this](int id) { m_openDialogs.append(id); });
+    QObject::connect(&prompts, &Prompts::dialogClosed, &prompts,
+                     [this](int id) { m_openDialogs.removeOne(id); });
     m_runtime->start(options.pushHomePage ? AppRuntime::FirstPage::Home
                                           : AppRuntime::FirstPage::None);
 }
@@ -187,8 +192,7 @@ bool TestApp::noDialogShown() const
 
 int TestApp::lastDialog() const
 {
-    const QList<int> open = m_runtime->context().prompts.openDialogs();
-    return open.isEmpty() ? -1 : open.last();
+    return m_openDialogs.isEmpty() ? -1 : m_openDialogs.last();
 }
 
 bool waitFor(const std::function<bool()>& condition, int timeoutMs)

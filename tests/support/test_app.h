@@ -62,12 +62,17 @@ public:
     // Whether no dialog is on screen any more (closing transitions done).
     bool noDialogShown() const;
 
+    // The dialogs requested and not yet answered or dismissed, oldest first, as the prompts'
+    // signals tell them (a window or none).
+    const QList<int>& openDialogs() const { return m_openDialogs; }
     // Id of the newest open dialog, or -1.
     int lastDialog() const;
 
 private:
     class SearchSwitch;
     SearchSwitch* m_search = nullptr; // owned by the runtime
+    // Declared before the runtime, which may still close dialogs while it goes.
+    QList<int> m_openDialogs;
     std::unique_ptr<AppRuntime> m_runtime;
     QQuickWindow* m_window = nullptr;
 };

@@ -1,0 +1,31 @@
+pragma Singleton
+import QtQuick
+
+// Which file draws the pictures that views pick by a key: a kind of files, a language or a
+// country. Fixed pictures (logos, the partners image) stay where they are drawn.
+QtObject {
+    readonly property string folder: "qrc:/assets/images/"
+
+    // The dashboards' category pictures, one per kind of files; the big-files dashboard shows
+    // the same ones for its kinds.
+    readonly property var categoryFiles: ({
+        "photos": "photo.gif",
+        "videos": "video.gif",
+        "audios": "audio.gif",
+        "documents": "document.gif",
+        "archives": "apk_1.png"
+    })
+    function category(kind) {
+        return kind in categoryFiles ? folder + categoryFiles[kind] : ""
+    }
+
+    // The flag of a language or country code ("tr", "lb"): the picker's flags and the partner row.
+    function flag(code) {
+        return folder + code + ".png"
+    }
+
+    // The top bar's emblem for a language.
+    function emblem(language) {
+        return folder + language + "_yildiz.png"
+    }
+}
