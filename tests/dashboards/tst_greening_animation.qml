@@ -21,13 +21,15 @@ Item {
         name: "greening"
         when: windowShown
 
-        // Shows frame n and grabs it until `ready` holds for the grab: frames are drawn on a
+        // Shows frame n and grabs it until `ready` holds for the grab: frames are prepared on a
         // worker thread, so the first grabs may still show the frame before (for seconds on a
-        // loaded machine).
+        // loaded machine). The player asks for a repaint only on the first frame its worker
+        // finishes after a jump, which may be an older one, and each paint steps it on: so every
+        // try jumps to frame n again.
         function frame(n, ready, what) {
-            anim.gotoAndStop(n)
             var image
             tryVerify(function() {
+                anim.gotoAndStop(n)
                 image = grabImage(anim)
                 return ready(image)
             }, 30000, what)
