@@ -10,51 +10,9 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
-#ifdef Q_OS_LINUX
-#include <dirent.h>
-#include <unistd.h>
-#endif
-
 Q_IMPORT_QML_PLUGIN(VandrelPlugin)
 
 namespace vandrel::testing {
-
-namespace {
-
-#ifdef Q_OS_LINUX
-int threadCount()
-{
-    DIR* tasks = ::opendir("/proc/self/task");
-    if (!tasks)
-        return -1;
-    int count = 0;
-    while (const dirent* entry = ::readdir(tasks))
-        count += entry->d_name[0] != '.';
-    ::closedir(tasks);
-    return count;
-}
-
-// Runs after main and Qt's own exit handlers, before the sanitizer's leak check. Qt's threads
-// are detached: one that Qt has already waited for may still be leaving, and the leak checker
-// crashes (not reports) when it stops a thread in that state. Such a thread is gone within
-// moments; a thread that lives on (Qt keeps a few until its libraries unload) is told apart by
-// the count holding still for a while.
-struct LetEndedThreadsLeave {
-    ~LetEndedThreadsLeave()
-    {
-        int last = threadCount();
-        for (int still = 0; last > 1 && still < 200; ++still) {
-            ::usleep(1000);
-            const int now = threadCount();
-            if (now != last)
-                still = 0;
-            last = now;
-        }
-    }
-} letEndedThreadsLeave;
-#endif
-
-} // namespace
 
 // The app's search service: hands each call to the service a test chose, the native one until then.
 class TestApp::SearchSwitch : public FileSearchService {
