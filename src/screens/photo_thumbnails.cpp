@@ -204,8 +204,7 @@ ThumbnailDecoders::ThumbnailDecoders() : m_shared(std::make_shared<DecoderShared
 
 ThumbnailDecoders::~ThumbnailDecoders()
 {
-    m_shared->stopping->store(true);
-    m_shared->pool.waitForDone();
+    finish(std::chrono::milliseconds(0));
 }
 
 bool ThumbnailDecoders::finish(std::chrono::milliseconds bound)
