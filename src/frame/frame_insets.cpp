@@ -24,13 +24,18 @@ void FrameInsets::follow(QWindow& window, SystemBars& bars)
     const auto reread = [this] { refresh(); };
     connect(&window, &QWindow::widthChanged, this, reread);
     connect(&window, &QWindow::heightChanged, this, reread);
-    connect(&window, &QWindow::screenChanged, this, [this, reread](QScreen* screen) {
+    // One rotation watch, on the window's current screen: a functor connection cannot be made
+    // unique, so the old screen's watch is dropped by hand.
+    const auto watchScreen = [this, reread](QScreen* screen) {
+        disconnect(m_orientationWatch);
         if (screen)
-            connect(screen, &QScreen::orientationChanged, this, reread, Qt::UniqueConnection);
+            m_orientationWatch = connect(screen, &QScreen::orientationChanged, this, reread);
+    };
+    connect(&window, &QWindow::screenChanged, this, [this, watchScreen](QScreen* screen) {
+        watchScreen(screen);
         refresh();
     });
-    if (QScreen* screen = window.screen())
-        connect(screen, &QScreen::orientationChanged, this, reread, Qt::UniqueConnection);
+    watchScreen(window.screen());
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
                 if (state == Qt::ApplicationActive)

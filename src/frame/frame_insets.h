@@ -45,6 +45,7 @@ private:
     SystemBars* m_bars = nullptr;
     QMarginsF m_margins;
     quint64 m_reads = 0; // only the newest read may set the margins
+    QMetaObject::Connection m_orientationWatch;
 };
 
 } // namespace vandrel
