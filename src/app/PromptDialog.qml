@@ -52,11 +52,11 @@ Dialog {
         font.bold: dialog.welcome
         color: dialog.welcome ? Theme.textOnColour : Theme.dialogText
 
-        // The Back key closes the dialog as Esc does, answering nothing. Shortcuts outside an
-        // open modal dialog stay silent, so it lives in here.
+        // The Back key runs the app's back action, which closes the dialog on top as Esc does,
+        // answering nothing. Shortcuts outside an open modal dialog stay silent, so it lives here.
         Shortcut {
             sequence: "Back"
-            onActivated: dialog.close()
+            onActivated: App.back()
         }
     }
 

@@ -29,10 +29,13 @@ public:
     {
     }
 
-    // The system's back action (Esc, Android Back): closes the top page. On the first page the
-    // app goes to the background where the system offers that (Android) and stays elsewhere.
+    // The system's back action (Esc, Android Back): closes an open dialog, or else the top page.
+    // On the first page the app goes to the background where the system offers that (Android)
+    // and stays elsewhere.
     void back()
     {
+        if (prompts.dismissTop())
+            return;
         if (!navigator.pop() && platform.taskSwitcher)
             platform.taskSwitcher->moveTaskToBack();
     }

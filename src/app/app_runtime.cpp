@@ -26,6 +26,9 @@ AppRuntime::~AppRuntime()
 void AppRuntime::start(FirstPage first)
 {
     m_localization.startFromStore(m_platform.deviceLocaleName);
+    // Where Back arrives as a call rather than as the Back key, it runs the same action.
+    if (m_platform.systemBack)
+        m_platform.systemBack->deliverTo([this] { m_context.back(); });
     if (first == FirstPage::Home)
         navigate(m_context, intent::OpenHome{});
 }
@@ -49,6 +52,8 @@ QQuickWindow* AppRuntime::loadWindow()
 
 void AppRuntime::shutDown()
 {
+    if (m_platform.systemBack)
+        m_platform.systemBack->deliverTo({});
     // Views go before the states they bind to.
     if (m_engine) {
         // Qt Quick deletes a thumbnail answer only once it has finished, on its image thread,

@@ -67,6 +67,14 @@ void Prompts::dismiss(int id)
     close(id, std::nullopt);
 }
 
+bool Prompts::dismissTop()
+{
+    if (m_open.empty())
+        return false;
+    dismiss(m_open.rbegin()->first);
+    return true;
+}
+
 void Prompts::close(int id, std::optional<QVariant> answer)
 {
     auto it = m_open.find(id);

@@ -56,6 +56,8 @@ public:
 
     Q_INVOKABLE void answer(int id, const QVariant& value);
     Q_INVOKABLE void dismiss(int id);
+    // Dismisses the dialog opened last, the one on top; false when none is open.
+    bool dismissTop();
 
 signals:
     void dialogRequested(int id, const QVariantMap& dialog);

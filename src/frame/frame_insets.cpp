@@ -22,6 +22,10 @@ void FrameInsets::follow(QWindow& window, SystemBars& bars)
     m_window = &window;
     m_bars = &bars;
     const auto reread = [this] { refresh(); };
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(retryDelay);
+    connect(&m_retry, &QTimer::timeout, this, reread);
+    window.installEventFilter(this);
     connect(&window, &QWindow::widthChanged, this, reread);
     connect(&window, &QWindow::heightChanged, this, reread);
     // One rotation watch, on the window's current screen: a functor connection cannot be made
@@ -51,9 +55,24 @@ QCoro::Task<> FrameInsets::refresh()
         co_return;
     const quint64 read = ++m_reads;
     QPointer<FrameInsets> self = this;
-    const QMarginsF margins = co_await m_bars->frameMargins(*window);
-    if (self && read == m_reads)
-        setMargins(margins);
+    const std::optional<QMarginsF> margins = co_await m_bars->frameMargins(*window);
+    if (!self || read != m_reads)
+        co_return;
+    m_viewMissing = !margins;
+    if (margins) {
+        m_retriesLeft = unattachedRetries;
+        setMargins(*margins);
+    } else if (m_retriesLeft > 0) {
+        --m_retriesLeft;
+        m_retry.start();
+    }
+}
+
+bool FrameInsets::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window && event->type() == QEvent::Expose && m_viewMissing)
+        refresh();
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace vandrel

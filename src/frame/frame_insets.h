@@ -3,7 +3,10 @@
 #include <QCoroTask>
 #include <QMarginsF>
 #include <QObject>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
+
+#include <chrono>
 
 class QWindow;
 
@@ -32,11 +35,19 @@ public:
 
     // Reads the margins for `window` now, and again whenever they may have moved: the window was
     // resized or rotated, moved to another screen, or the app came back to the foreground (the
-    // user may have changed the navigation bar meanwhile).
+    // user may have changed the navigation bar meanwhile). A read that finds the system's view
+    // not yet attached is made again when the window is exposed, and shortly after, a bounded
+    // number of times: the first page must not stay under the status bar until the next turn.
     void follow(QWindow& window, SystemBars& bars);
+
+    static constexpr int unattachedRetries = 20;
+    static constexpr std::chrono::milliseconds retryDelay{100};
 
 signals:
     void changed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QCoro::Task<> refresh();
@@ -45,6 +56,9 @@ private:
     SystemBars* m_bars = nullptr;
     QMarginsF m_margins;
     quint64 m_reads = 0; // only the newest read may set the margins
+    bool m_viewMissing = false;
+    int m_retriesLeft = unattachedRetries;
+    QTimer m_retry;
     QMetaObject::Connection m_orientationWatch;
 };
 

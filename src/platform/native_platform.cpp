@@ -18,6 +18,7 @@ NativePlatform::NativePlatform()
     m_urls = std::make_unique<AndroidUrlLauncher>();
     m_taskSwitcher = std::make_unique<AndroidTaskSwitcher>();
     m_systemBars = std::make_unique<AndroidSystemBars>();
+    m_systemBack = std::make_unique<AndroidSystemBack>();
 #else
     m_deviceInfo = std::make_unique<DesktopDeviceInfo>();
     m_permissions = std::make_unique<DesktopPermissionService>();
@@ -31,6 +32,7 @@ NativePlatform::NativePlatform()
     m_services.preferences = m_preferences.get();
     m_services.taskSwitcher = m_taskSwitcher.get();
     m_services.systemBars = m_systemBars.get();
+    m_services.systemBack = m_systemBack.get();
     m_services.deviceLocaleName = QLocale::system().name();
 }
 

@@ -20,6 +20,7 @@ private:
     std::unique_ptr<PreferenceStore> m_preferences;
     std::unique_ptr<TaskSwitcher> m_taskSwitcher;
     std::unique_ptr<SystemBars> m_systemBars;
+    std::unique_ptr<SystemBack> m_systemBack;
     PlatformServices m_services;
 };
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 class QWindow;
@@ -50,12 +51,22 @@ public:
     virtual void moveTaskToBack() = 0;
 };
 
+// The system's Back where it reaches the app as a call rather than as the Back key (Android 13 and
+// later, see androidBackEvent()). Null where Back is only ever a key.
+class SystemBack {
+public:
+    virtual ~SystemBack() = default;
+    // From now on each Back runs `action` once, on the UI thread; an empty one ends that.
+    virtual void deliverTo(std::function<void()> action) = 0;
+};
+
 // What the system draws over the app's window: status and navigation bars, a display cutout.
 class SystemBars {
 public:
     virtual ~SystemBars() = default;
-    // The margins, in logical pixels, that keep the frame's content in `window` clear of them now.
-    virtual QCoro::Task<QMarginsF> frameMargins(QWindow& window) = 0;
+    // The margins, in logical pixels, that keep the frame's content in `window` clear of them now;
+    // nothing while the system cannot tell yet (its view is not attached to its window).
+    virtual QCoro::Task<std::optional<QMarginsF>> frameMargins(QWindow& window) = 0;
 };
 
 // Text values by key; the app stores only the chosen language under "locale".
@@ -75,6 +86,7 @@ struct PlatformServices {
     PreferenceStore* preferences = nullptr;
     TaskSwitcher* taskSwitcher = nullptr; // null where the system has none
     SystemBars* systemBars = nullptr;     // null where nothing covers the window (desktops)
+    SystemBack* systemBack = nullptr;     // null where Back is only ever a key
     QString
         deviceLocaleName; // canonical: language, then optional script and country, joined by "_"
 

@@ -98,6 +98,37 @@ private slots:
         QCOMPARE(app.navigator().top(), first);
     }
 
+    // The system's Back delivered as a call (Android 13 and later) does what the Back key does:
+    // an open dialog closes first, answering nothing, then one page goes, and on the first page
+    // the app goes to the background.
+    void systemBackStepsBack()
+    {
+        TestApp app({.pushHomePage = false});
+        FakeTaskSwitcher switcher;
+        app.platform.taskSwitcher = &switcher;
+        QVERIFY(app.systemBack.action);
+        app.navigator().push(std::make_unique<PlainPage>(app.context()));
+        app.navigator().push(std::make_unique<PlainPage>(app.context()));
+        std::optional<QVariant> answer = QVariant(true);
+        bool done = false;
+        askAndStore(app.prompts(), answer, done);
+        QCOMPARE(app.openDialogs().size(), 1);
+
+        app.systemBack.action();
+        QVERIFY(waitFor([&] { return done; }));
+        QVERIFY(!answer.has_value());
+        QCOMPARE(app.navigator().depth(), 2);
+        QCOMPARE(switcher.moves, 0);
+
+        app.systemBack.action();
+        QCOMPARE(app.navigator().depth(), 1);
+        QCOMPARE(switcher.moves, 0);
+
+        app.systemBack.action();
+        QCOMPARE(app.navigator().depth(), 1);
+        QCOMPARE(switcher.moves, 1);
+    }
+
     void dialogAnswersReachTheAwaitingFlow()
     {
         TestApp app;

@@ -55,15 +55,25 @@ public:
     int moves = 0;
 };
 
-// Answers the margins it is given, as a phone's bars would cover the window.
+// Keeps the action that the system's Back runs, for a test to press Back with.
+class FakeSystemBack final : public SystemBack {
+public:
+    void deliverTo(std::function<void()> backAction) override { action = std::move(backAction); }
+    std::function<void()> action;
+};
+
+// Answers the margins it is given, as a phone's bars would cover the window; nothing for the first
+// `unattachedReads` reads, as before Android has attached its view.
 class FakeSystemBars final : public SystemBars {
 public:
-    QCoro::Task<QMarginsF> frameMargins(QWindow&) override
+    QCoro::Task<std::optional<QMarginsF>> frameMargins(QWindow&) override
     {
-        ++reads;
+        if (++reads <= unattachedReads)
+            co_return std::nullopt;
         co_return margins;
     }
     QMarginsF margins;
+    int unattachedReads = 0;
     int reads = 0;
 };
 

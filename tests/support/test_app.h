@@ -36,6 +36,7 @@ public:
     FakeUrlLauncher urls;
     MemoryPreferenceStore preferences;
     FakeSystemBars systemBars;
+    FakeSystemBack systemBack;
     PlatformServices platform;
 
     AppRuntime& runtime() { return *m_runtime; }

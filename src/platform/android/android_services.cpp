@@ -3,6 +3,7 @@
 #include "platform/android_access.h"
 #include "platform/future_result.h"
 #include "platform/storage_access_policy.h"
+#include "platform/system_back.h"
 #include "platform/system_bars.h"
 
 #include <QCoroSignal>
@@ -11,8 +12,6 @@
 #include <QJniEnvironment>
 #include <QJniObject>
 #include <QWindow>
-#include <QtCore/private/qandroidextras_p.h>
-#include <QtCore/private/qjnihelpers_p.h>
 
 namespace vandrel {
 
@@ -28,14 +27,57 @@ bool isExternalStorageManager()
                                                   "isExternalStorageManager");
 }
 
-QCoro::Task<PermissionStatus> requestRuntime(const QString& permission)
+bool isGranted(const QString& permission)
 {
-    // Android answers an interrupted request with nothing, and Qt then finishes the future with no
-    // result: that counts as refused.
-    const QtAndroidPrivate::PermissionResult result = co_await resultOr(
-        QtAndroidPrivate::requestPermission(permission), QtAndroidPrivate::Denied);
-    co_return result == QtAndroidPrivate::Authorized ? PermissionStatus::Granted
-                                                     : PermissionStatus::Denied;
+    constexpr jint permissionGranted = 0; // PackageManager.PERMISSION_GRANTED
+    const QJniObject context = QAndroidApplication::context();
+    return context.callMethod<jint>("checkSelfPermission", "(Ljava/lang/String;)I",
+                                    QJniObject::fromString(permission).object<jstring>()) ==
+           permissionGranted;
+}
+
+QStringList grantedOf(const QStringList& permissions)
+{
+    QStringList granted;
+    for (const QString& permission : permissions) {
+        if (isGranted(permission))
+            granted.append(permission);
+    }
+    return granted;
+}
+
+// Activity.requestPermissions with every permission in one dialog; runs on Android's main thread.
+void askInOneDialog(const QStringList& permissions)
+{
+    // Qt answers only the request codes it made itself and drops the rest, so the answer is read
+    // back with checkSelfPermission once the user has returned to the app.
+    constexpr jint requestCode = 0x7a4d;
+    QJniEnvironment env;
+    jobjectArray names =
+        env->NewObjectArray(jsize(permissions.size()), env.findClass("java/lang/String"), nullptr);
+    for (jsize i = 0; i < jsize(permissions.size()); ++i)
+        env->SetObjectArrayElement(names, i,
+                                   QJniObject::fromString(permissions.at(i)).object<jstring>());
+    const QJniObject activity = QAndroidApplication::context();
+    activity.callMethod<void>("requestPermissions", "([Ljava/lang/String;I)V", names, requestCode);
+    env->DeleteLocalRef(names);
+}
+
+// Waits until the app has left for a system screen or dialog and is active again, or until it has
+// stayed active for `idleSeconds` (Android showed nothing).
+QCoro::Task<> awaitReturnToApp(int idleSeconds)
+{
+    bool left = false;
+    for (int idle = 0; idle < idleSeconds;) {
+        co_await qCoro(qGuiApp, &QGuiApplication::applicationStateChanged, std::chrono::seconds(1));
+        const bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
+        if (!active)
+            left = true;
+        else if (left)
+            break;
+        else
+            ++idle;
+    }
 }
 
 QJniObject uriOf(const QString& text)
@@ -84,31 +126,36 @@ bool openAllFilesAccessSettings()
         intent = intentFor(QStringLiteral("android.settings.MANAGE_ALL_FILES_ACCESS_PERMISSION"));
     if (!resolves(intent))
         return false;
-    QtAndroidPrivate::startActivity(intent, 0);
+    // The context is the activity, so the screen opens in the app's task.
+    context.callMethod<void>("startActivity", "(Landroid/content/Intent;)V", intent.object());
     return true;
 }
 
-QCoro::Task<PermissionStatus> requestAllFilesAccess()
-{
-    if (isExternalStorageManager())
-        co_return PermissionStatus::Granted;
-    if (!openAllFilesAccessSettings())
-        co_return PermissionStatus::Denied;
-    // The user answers in the system settings: wait until the app has left for that screen and
-    // is active again (or the screen never showed), then ask what was decided.
-    bool left = false;
-    for (int idle = 0; idle < 5;) {
-        co_await qCoro(qGuiApp, &QGuiApplication::applicationStateChanged, std::chrono::seconds(1));
-        const bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
-        if (!active)
-            left = true;
-        else if (left)
-            break;
-        else
-            ++idle;
+class DeviceAccess final : public AndroidAccessSystem {
+public:
+    int sdkLevel() override { return QAndroidApplication::sdkVersion(); }
+    bool holdsAllFilesAccess() override { return isExternalStorageManager(); }
+
+    QCoro::Task<QStringList> requestRuntime(QStringList permissions) override
+    {
+        if (grantedOf(permissions).size() == permissions.size())
+            co_return permissions;
+        co_await QAndroidApplication::runOnAndroidMainThread(
+            [permissions] { askInOneDialog(permissions); });
+        // The dialog pauses the activity; Android shows none for permissions refused for good.
+        co_await awaitReturnToApp(2);
+        co_return grantedOf(permissions);
     }
-    co_return isExternalStorageManager() ? PermissionStatus::Granted : PermissionStatus::Denied;
-}
+
+    QCoro::Task<bool> showAllFilesAccessScreen() override
+    {
+        if (!openAllFilesAccessSettings())
+            co_return false;
+        // The user answers in the system settings, which may take a while to open.
+        co_await awaitReturnToApp(5);
+        co_return true;
+    }
+};
 
 QMargins marginsOf(const QJniObject& insets)
 {
@@ -139,8 +186,6 @@ QMargins cutoutOf(const QJniObject& insets)
 {
     if (QAndroidApplication::sdkVersion() >= 30)
         return insetsOfType(insets, "displayCutout");
-    if (QAndroidApplication::sdkVersion() < 28)
-        return {};
     const QJniObject cutout =
         insets.callObjectMethod("getDisplayCutout", "()Landroid/view/DisplayCutout;");
     if (!cutout.isValid())
@@ -179,7 +224,7 @@ void useDarkBarIcons(const QJniObject& window)
 // where Qt's view starts in it, the bars' insets and the cutout's (left, top, right, bottom).
 QVariant readDecorView()
 {
-    const QJniObject activity(QtAndroidPrivate::activity());
+    const QJniObject activity = QAndroidApplication::context();
     if (!activity.isValid())
         return {};
     const QJniObject window = activity.callObjectMethod("getWindow", "()Landroid/view/Window;");
@@ -205,7 +250,55 @@ QVariant readDecorView()
     return numbers;
 }
 
+constexpr char backCallbackClass[] = "org/tarnwick/vandrel/BackCallback";
+
+// The action Back runs; set and called on Qt's thread only.
+std::function<void()>& backAction()
+{
+    static std::function<void()> action;
+    return action;
+}
+
+// BackCallback.backInvoked(), called on Android's main thread.
+void backInvoked(JNIEnv*, jclass)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return; // the app is closing
+    QMetaObject::invokeMethod(
+        app,
+        [] {
+            if (backAction())
+                backAction()();
+        },
+        Qt::QueuedConnection);
+}
+
+// Once per process: the callback's native method, then the callback itself on the activity.
+bool registerBackCallback()
+{
+    if (QAndroidApplication::sdkVersion() < backDispatcherSdk)
+        return false;
+    const JNINativeMethod methods[] = {
+        {"backInvoked", "()V", reinterpret_cast<void*>(backInvoked)}};
+    QJniEnvironment env;
+    if (!env.registerNativeMethods(backCallbackClass, methods, 1))
+        return false;
+    static_cast<void>(QAndroidApplication::runOnAndroidMainThread([] {
+        const QJniObject activity = QAndroidApplication::context();
+        QJniObject::callStaticMethod<void>(backCallbackClass, "register",
+                                           "(Landroid/app/Activity;)V", activity.object());
+    }));
+    return true;
+}
+
 } // namespace
+
+void AndroidSystemBack::deliverTo(std::function<void()> action)
+{
+    backAction() = std::move(action);
+    [[maybe_unused]] static const bool registered = registerBackCallback();
+}
 
 QCoro::Task<int> AndroidDeviceInfo::sdkLevel()
 {
@@ -214,18 +307,11 @@ QCoro::Task<int> AndroidDeviceInfo::sdkLevel()
 
 QCoro::Task<PermissionStatus> AndroidPermissionService::request(Permission permission)
 {
-    const AndroidAccessRequest access =
-        androidAccessFor(permission, QAndroidApplication::sdkVersion());
-    if (access.allFilesAccessScreen)
-        co_return co_await requestAllFilesAccess();
-    for (const QString& name : access.runtimePermissions) {
-        if (co_await requestRuntime(name) != PermissionStatus::Granted)
-            co_return PermissionStatus::Denied;
-    }
-    co_return PermissionStatus::Granted;
+    DeviceAccess device;
+    co_return co_await requestAndroidAccess(permission, device);
 }
 
-QCoro::Task<QMarginsF> AndroidSystemBars::frameMargins(QWindow& window)
+QCoro::Task<std::optional<QMarginsF>> AndroidSystemBars::frameMargins(QWindow& window)
 {
     // Qt's window lies in Qt's view at its geometry, in logical pixels.
     const qreal ratio = window.devicePixelRatio();
@@ -234,7 +320,7 @@ QCoro::Task<QMarginsF> AndroidSystemBars::frameMargins(QWindow& window)
         (co_await resultOr(QAndroidApplication::runOnAndroidMainThread(readDecorView), QVariant()))
             .toList();
     if (read.size() != 12)
-        co_return QMarginsF();
+        co_return std::nullopt;
     const auto at = [&read](int index) { return read.at(index).toInt(); };
     SystemBarsCover cover;
     cover.activityWindow = QSize(at(0), at(1));
@@ -259,7 +345,7 @@ QCoro::Task<bool> AndroidUrlLauncher::open(const QUrl& url)
 
 void AndroidTaskSwitcher::moveTaskToBack()
 {
-    const QJniObject activity(QtAndroidPrivate::activity());
+    const QJniObject activity = QAndroidApplication::context();
     if (activity.isValid())
         activity.callMethod<jboolean>("moveTaskToBack", "(Z)Z", jboolean(true));
 }

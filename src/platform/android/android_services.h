@@ -1,7 +1,8 @@
 #pragma once
 
 // Android implementations of the platform services. Compiled only for Android (see
-// src/CMakeLists.txt); they need Qt for Android 6.4+ and link Qt6::CorePrivate.
+// src/CMakeLists.txt), against a current Qt for Android (6.10 or later), through its public JNI
+// and native interface API alone.
 
 #include "platform/platform_services.h"
 
@@ -13,9 +14,8 @@ public:
     QCoro::Task<int> sdkLevel() override;
 };
 
-// Asks for what androidAccessFor() names at the device's level: runtime permissions through the
-// system's dialog, or all-files access in the settings screen, after which it reports what
-// Environment.isExternalStorageManager() says once the app is active again.
+// requestAndroidAccess() on the device: runtime permissions in one system dialog, all-files access
+// in the settings screen, each read back once the app is active again.
 class AndroidPermissionService final : public PermissionService {
 public:
     QCoro::Task<PermissionStatus> request(Permission permission) override;
@@ -27,12 +27,19 @@ public:
     void moveTaskToBack() override;
 };
 
+// Registers org.tarnwick.vandrel.BackCallback from Android 13 on, which runs the action on Qt's
+// thread whenever Android hands Back to it rather than sending the Back key.
+class AndroidSystemBack final : public SystemBack {
+public:
+    void deliverTo(std::function<void()> action) override;
+};
+
 // Reads the window insets from the activity's decor view. Where the bars are drawn over the app
 // (every app that targets Android 15 or later, on Android 15 and later), it also makes their icons
 // dark, to be seen on the pages' white.
 class AndroidSystemBars final : public SystemBars {
 public:
-    QCoro::Task<QMarginsF> frameMargins(QWindow& window) override;
+    QCoro::Task<std::optional<QMarginsF>> frameMargins(QWindow& window) override;
 };
 
 class AndroidUrlLauncher final : public UrlLauncher {
