@@ -16,9 +16,11 @@ constexpr int backDispatcherSdk = 33;
 constexpr int backDispatcherDefaultSdk = 36;
 
 // Which one arrives on a device at `sdk` in an app that targets `targetSdk`, where the manifest's
-// android:enableOnBackInvokedCallback is `manifestOptIn` (nothing when it does not say). Android
-// never sends both for one Back, and it ignores callbacks registered where it sends the key, so
-// the app registers one from Android 13 on whatever this answers.
+// android:enableOnBackInvokedCallback is `manifestOptIn` (nothing when it does not say). Qt's
+// manifest template says "false", which Android 16 still honours but announces as temporary.
+// Android never sends both for one Back, and it ignores callbacks registered where it sends the
+// key, so the app registers one from Android 13 on whatever this answers: Back keeps working the
+// day the opt-out stops counting.
 AndroidBackEvent androidBackEvent(int sdk, int targetSdk, std::optional<bool> manifestOptIn);
 
 } // namespace vandrel

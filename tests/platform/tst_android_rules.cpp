@@ -245,7 +245,8 @@ private slots:
         QTest::newRow("15, opted out") << 35 << 36 << std::optional(false) << key;
         QTest::newRow("16, targets 35") << 36 << 35 << unset << key;
         QTest::newRow("16, targets 36") << 36 << 36 << unset << dispatcher;
-        QTest::newRow("16, targets 36, opted out") << 36 << 36 << std::optional(false) << key;
+        QTest::newRow("16, targets 36, opted out as Qt's template does")
+            << 36 << 36 << std::optional(false) << key;
         QTest::newRow("16, targets 34, opted in") << 36 << 34 << std::optional(true) << dispatcher;
         QTest::newRow("17, targets 36") << 37 << 36 << unset << dispatcher;
     }

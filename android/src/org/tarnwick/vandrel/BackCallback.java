@@ -6,8 +6,9 @@ import android.window.OnBackInvokedCallback;
 import android.window.OnBackInvokedDispatcher;
 
 // Hands the system's Back to the app where Android no longer sends the Back key for it (Android 16
-// in an app that targets it): without a callback, Android closes the app from every page.
-// Registered from Android 13 on; where Android still sends the key, it ignores the callback.
+// in an app that targets it, once the manifest's opt-out no longer counts, or a manifest that opts
+// in): without a callback, Android would close the app from every page. Registered from Android 13
+// on; where Android still sends the key, it ignores the callback.
 @TargetApi(33)
 public final class BackCallback implements OnBackInvokedCallback
 {
