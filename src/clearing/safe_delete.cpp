@@ -73,9 +73,10 @@ RemoveResult removeOne(const FoundFile& file, bool anotherNameJustRemoved)
     if (!reached) {
         return missingOrFailed(error);
     }
-    if (*reached != file.parent) {
-        // Another folder stands at the path now (or a link to one): whatever it holds under
-        // this name, even another name of the same file, is not what was listed.
+    if (!sameFolder(*reached, file.parent)) {
+        // Another folder stands at the path now (or a link to one), or the folder has no id to
+        // tell: whatever it holds under this name, even another name of the same file, is not
+        // known to be what was listed.
         return outcome(RemoveOutcome::Changed);
     }
     const native::OpenEntry entry(folder, file.path.filename());

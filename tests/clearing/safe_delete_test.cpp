@@ -373,6 +373,7 @@ TEST(RemoveListedFile, LeavesTheFileWhenAnyRecordedFieldDiffers)
         {"isDirectory", [](FoundFile& f) { f.identity.isDirectory = true; }},
         {"parent device", [](FoundFile& f) { ++f.parent.device; }},
         {"parent inode", [](FoundFile& f) { ++f.parent.inode; }},
+        {"parent inodeHigh", [](FoundFile& f) { ++f.parent.inodeHigh; }},
     };
     const TempTree dir;
     writeFile(dir / "a.jpg");
