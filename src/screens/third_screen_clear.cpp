@@ -59,12 +59,22 @@ DialogRequest confirmationDialog(const Localization& localization)
 QFuture<std::optional<std::vector<std::uint64_t>>>
 measureOffThread(std::shared_ptr<const ClearingRequest> request)
 {
-    return QtConcurrent::run([request = std::move(request)] {
-        std::vector<std::filesystem::path> paths;
-        for (FoundFile& file : request->combinedList())
-            paths.push_back(std::move(file.path));
-        return fileSizes(paths);
-    });
+    return QtConcurrent::run(
+        [request = std::move(request)]() -> std::optional<std::vector<std::uint64_t>> {
+            std::vector<std::filesystem::path> paths;
+            for (FoundFile& file : request->combinedList())
+                paths.push_back(std::move(file.path));
+            MeasuredSizes measured = fileSizes(paths);
+            if (measured.unmeasured) {
+                // The run ends without a word on screen; the log says which file stopped it.
+                qCWarning(lcClearing,
+                          "no estimate, nothing asked or deleted: %s could not be measured (%s)",
+                          qUtf8Printable(displayText(paths[*measured.unmeasured])),
+                          measured.error.message().c_str());
+                return std::nullopt;
+            }
+            return std::move(measured.sizes);
+        });
 }
 
 // What became of one file of the combined list.
