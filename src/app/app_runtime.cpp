@@ -3,6 +3,7 @@
 #include "app/file_search_service.h"
 #include "app/logging.h"
 #include "app/screen_map.h"
+#include "app/window_fit.h"
 #include "platform/native_platform.h"
 #include "screens/photo_thumbnails.h"
 
@@ -81,6 +82,10 @@ int runApp(const QString& name, const std::function<void(QQuickWindow&)>& window
     QQuickWindow* window = runtime.loadWindow();
     if (!window)
         return 1;
+#ifndef Q_OS_ANDROID // Android gives the window the whole screen itself
+    fitFirstWindow(*window);
+#endif
+    window->show();
     if (windowLoaded)
         windowLoaded(*window);
     const int code = QGuiApplication::exec();
