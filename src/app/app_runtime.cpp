@@ -2,6 +2,7 @@
 
 #include "app/file_search_service.h"
 #include "app/logging.h"
+#include "app/running_work.h"
 #include "app/screen_map.h"
 #include "app/window_fit.h"
 #include "platform/native_platform.h"
@@ -9,6 +10,9 @@
 
 #include <QGuiApplication>
 #include <QQuickWindow>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace vandrel {
 
@@ -89,6 +93,18 @@ int runApp(const QString& name, const std::function<void(QQuickWindow&)>& window
     if (windowLoaded)
         windowLoaded(*window);
     const int code = QGuiApplication::exec();
+    // From here no wait may last: a read stuck on a share that stopped answering is cancelled,
+    // and if the clean-up still has not ended once the bounds have passed (a deletion the user
+    // confirmed gets as long as it moves), the process ends without it.
+    runningWork().beginExit();
+    watchExit(runningWork(), ExitBounds{}, [code] {
+        qCWarning(lcApp,
+                  "the exit did not end within its bound (%zu jobs still running); "
+                  "ending the process",
+                  runningWork().running());
+        std::fflush(nullptr);
+        std::_Exit(code);
+    });
     runtime.shutDown();
     return code;
 }
