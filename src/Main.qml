@@ -2,11 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Vandrel
 
+// Shown by the runtime once it has fitted the window to the screen (window_fit.h).
 ApplicationWindow {
     id: window
-    width: 420
-    height: 860
-    visible: true
     title: "Vandrel"
 
     // Screens without a frame of their own follow the app's direction (right to left in Arabic);

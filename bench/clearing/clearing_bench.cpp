@@ -59,7 +59,7 @@ Round runRound(const fs::path& folder, int count)
     start = Clock::now();
     const auto sizes = vandrel::fileSizes(paths);
     round.sizesMs = millisecondsSince(start);
-    if (!sizes || sizes->size() != paths.size()) {
+    if (sizes.unmeasured || sizes.sizes.size() != paths.size()) {
         throw std::runtime_error("a size could not be read");
     }
 

@@ -2,12 +2,17 @@
 
 #include "app/file_search_service.h"
 #include "app/logging.h"
+#include "app/running_work.h"
 #include "app/screen_map.h"
+#include "app/window_fit.h"
 #include "platform/native_platform.h"
 #include "screens/photo_thumbnails.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace vandrel {
 
@@ -86,9 +91,25 @@ int runApp(const QString& name, const std::function<void(QQuickWindow&)>& window
     QQuickWindow* window = runtime.loadWindow();
     if (!window)
         return 1;
+#ifndef Q_OS_ANDROID // Android gives the window the whole screen itself
+    fitFirstWindow(*window);
+#endif
+    window->show();
     if (windowLoaded)
         windowLoaded(*window);
     const int code = QGuiApplication::exec();
+    // From here no wait may last: a read stuck on a share that stopped answering is cancelled,
+    // and if the clean-up still has not ended once the bounds have passed (a deletion the user
+    // confirmed gets as long as it moves), the process ends without it.
+    runningWork().beginExit();
+    watchExit(runningWork(), ExitBounds{}, [code] {
+        qCWarning(lcApp,
+                  "the exit did not end within its bound (%zu jobs still running); "
+                  "ending the process",
+                  runningWork().running());
+        std::fflush(nullptr);
+        std::_Exit(code);
+    });
     runtime.shutDown();
     return code;
 }

@@ -33,7 +33,7 @@ public:
     // Reads the stored language (rewriting a legacy "po"), chooses the start language, loads it,
     // and puts the first page on the stack.
     void start(FirstPage first = FirstPage::Home);
-    // Loads the main window; null when the QML failed to load.
+    // Loads the main window, not yet shown; null when the QML failed to load.
     QQuickWindow* loadWindow();
     // Ends, in this order, the views (with them Qt Quick's loader, image and render threads and
     // the thumbnail decoders), the pages (a list page cancels its search as it goes) and the work
@@ -56,9 +56,9 @@ private:
 };
 
 // The executable's life on the native platform, in the running QGuiApplication: names the
-// application (which names its settings), starts up, shows the window, runs the event loop until
-// the window closes and shuts down. `windowLoaded` sees the window before the loop starts. The
-// result is main's exit code.
+// application (which names its settings), starts up, shows the window fitted to the screen, runs
+// the event loop until the window closes and shuts down. `windowLoaded` sees the window before the
+// loop starts. The result is main's exit code.
 int runApp(const QString& name, const std::function<void(QQuickWindow&)>& windowLoaded = {});
 
 } // namespace vandrel

@@ -1,6 +1,7 @@
 #include "app/file_search_service.h"
 
 #include "app/path_text.h"
+#include "app/running_work.h"
 #include "search/search_roots.h"
 
 #ifdef Q_OS_ANDROID
@@ -19,6 +20,7 @@ QFuture<SearchResult> FileSearchService::start(Category category,
     // Roots and clock are read here, on the caller's thread; the walk alone goes to the pool.
     return QtConcurrent::run(
         [category, roots = roots(category), now = now(), cancel = std::move(cancel)] {
+            const RunningWork::Job job(runningWork(), WorkKind::Reading);
             return searchFiles(category, roots, now, cancel.get());
         });
 }

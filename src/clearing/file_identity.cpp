@@ -21,8 +21,7 @@ std::optional<FoundFile> listedNow(const std::filesystem::path& path)
     if (!identity || !folder.status) {
         return std::nullopt;
     }
-    return FoundFile{
-        path, *identity, {folder.status->identity.device, folder.status->identity.inode}};
+    return FoundFile{path, *identity, folderIdentityOf(folder.status->identity)};
 }
 
 } // namespace vandrel

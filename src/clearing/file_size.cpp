@@ -1,32 +1,49 @@
 #include "clearing/file_size.h"
 
-#include <system_error>
+#include "clearing/native_entry.h"
 
 namespace vandrel {
 
-std::optional<std::uint64_t> fileSize(const std::filesystem::path& path)
+std::optional<std::uint64_t> fileSize(const std::filesystem::path& path, std::error_code& error)
 {
-    // file_size() works from stat() alone and reports an error for anything but a regular file.
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) {
+    const native::EntryLookup lookup = native::statusOf(path, true);
+    if (!lookup.status) {
+        error = lookup.error;
         return std::nullopt;
     }
-    return static_cast<std::uint64_t>(size);
+    switch (lookup.status->kind) {
+    case native::EntryKind::Regular:
+        error.clear();
+        return static_cast<std::uint64_t>(lookup.status->size);
+    case native::EntryKind::Directory:
+        error = std::make_error_code(std::errc::is_a_directory);
+        return std::nullopt;
+    default: // a FIFO, a device, a socket: no length of its own
+        error = std::make_error_code(std::errc::not_supported);
+        return std::nullopt;
+    }
 }
 
-std::optional<std::vector<std::uint64_t>> fileSizes(std::span<const std::filesystem::path> paths)
+std::optional<std::uint64_t> fileSize(const std::filesystem::path& path)
 {
-    std::vector<std::uint64_t> sizes;
-    sizes.reserve(paths.size());
-    for (const auto& path : paths) {
-        const auto size = fileSize(path);
+    std::error_code ignored;
+    return fileSize(path, ignored);
+}
+
+MeasuredSizes fileSizes(std::span<const std::filesystem::path> paths)
+{
+    MeasuredSizes measured;
+    measured.sizes.reserve(paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const auto size = fileSize(paths[i], measured.error);
         if (!size) {
-            return std::nullopt;
+            measured.sizes.clear();
+            measured.unmeasured = i;
+            return measured;
         }
-        sizes.push_back(*size);
+        measured.sizes.push_back(*size);
     }
-    return sizes;
+    return measured;
 }
 
 } // namespace vandrel

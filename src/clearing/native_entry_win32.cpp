@@ -83,7 +83,7 @@ std::optional<FolderIdentity> OpenFolder::identity(std::error_code& error) const
         error = std::error_code(ERROR_DIRECTORY, std::system_category());
         return std::nullopt;
     }
-    return FolderIdentity{status.identity.device, status.identity.inode};
+    return folderIdentityOf(status.identity);
 }
 
 OpenEntry::OpenEntry(const OpenFolder& folder, const std::filesystem::path& name)

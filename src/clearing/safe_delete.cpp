@@ -73,9 +73,10 @@ RemoveResult removeOne(const FoundFile& file, bool anotherNameJustRemoved)
     if (!reached) {
         return missingOrFailed(error);
     }
-    if (*reached != file.parent) {
-        // Another folder stands at the path now (or a link to one): whatever it holds under
-        // this name, even another name of the same file, is not what was listed.
+    if (!sameFolder(*reached, file.parent)) {
+        // Another folder stands at the path now (or a link to one), or the folder has no id to
+        // tell: whatever it holds under this name, even another name of the same file, is not
+        // known to be what was listed.
         return outcome(RemoveOutcome::Changed);
     }
     const native::OpenEntry entry(folder, file.path.filename());
@@ -127,8 +128,16 @@ RemoveResult removeListedFile(const FoundFile& file)
     return removeOne(file, false);
 }
 
-std::vector<RemoveResult> removeListedFiles(std::span<const FoundFile> files)
+std::vector<RemoveResult> removeListedFiles(std::span<const FoundFile> files,
+                                            const std::function<void()>& fileDone)
 {
+    const auto removeAt = [&](std::size_t i, bool anotherNameJustRemoved) {
+        RemoveResult result = removeOne(files[i], anotherNameJustRemoved);
+        if (fileDone) {
+            fileDone();
+        }
+        return result;
+    };
     // The listed names of each file whose identity holds the status change time, in input order.
     std::map<FileKey, std::vector<std::size_t>> namesOf;
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -142,7 +151,7 @@ std::vector<RemoveResult> removeListedFiles(std::span<const FoundFile> files)
         if (results[i]) {
             continue;
         }
-        results[i] = removeOne(files[i], false);
+        results[i] = removeAt(i, false);
         const auto names = namesOf.find(fileKey(files[i]));
         if (results[i]->outcome != RemoveOutcome::Removed || names == namesOf.end()) {
             continue;
@@ -152,7 +161,7 @@ std::vector<RemoveResult> removeListedFiles(std::span<const FoundFile> files)
         // the same file as long as a name holds it.
         for (const std::size_t j : names->second) {
             if (!results[j]) {
-                results[j] = removeOne(files[j], true);
+                results[j] = removeAt(j, true);
             }
         }
     }

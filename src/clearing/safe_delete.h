@@ -2,6 +2,7 @@
 
 #include "search/found_file.h"
 
+#include <functional>
 #include <span>
 #include <system_error>
 #include <vector>
@@ -33,6 +34,9 @@ struct RemoveResult {
 RemoveResult removeListedFile(const FoundFile& file);
 
 // Removes every file independently (a failure never stops the others); results in input order.
-std::vector<RemoveResult> removeListedFiles(std::span<const FoundFile> files);
+// `fileDone`, when given, is called after each file, so a watcher can tell a long run from a
+// stuck one.
+std::vector<RemoveResult> removeListedFiles(std::span<const FoundFile> files,
+                                            const std::function<void()>& fileDone = {});
 
 } // namespace vandrel

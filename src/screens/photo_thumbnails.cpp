@@ -1,5 +1,6 @@
 #include "screens/photo_thumbnails.h"
 
+#include "app/running_work.h"
 #include "search/offline_files.h"
 
 #include <QFile>
@@ -119,6 +120,7 @@ public:
         }
         m_link->response = this;
         m_decoders->pool.start([link = m_link, stopping = m_decoders->stopping, id, box] {
+            const RunningWork::Job job(runningWork(), WorkKind::Reading);
             QImage image;
             if (!link->cancelled.load() && !stopping->load()) {
                 const std::filesystem::path path = lookUp(id);

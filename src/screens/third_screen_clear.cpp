@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/logging.h"
 #include "app/path_text.h"
+#include "app/running_work.h"
 #include "app/screen_map.h"
 #include "clearing/carbon.h"
 #include "clearing/file_size.h"
@@ -59,12 +60,23 @@ DialogRequest confirmationDialog(const Localization& localization)
 QFuture<std::optional<std::vector<std::uint64_t>>>
 measureOffThread(std::shared_ptr<const ClearingRequest> request)
 {
-    return QtConcurrent::run([request = std::move(request)] {
-        std::vector<std::filesystem::path> paths;
-        for (FoundFile& file : request->combinedList())
-            paths.push_back(std::move(file.path));
-        return fileSizes(paths);
-    });
+    return QtConcurrent::run(
+        [request = std::move(request)]() -> std::optional<std::vector<std::uint64_t>> {
+            const RunningWork::Job job(runningWork(), WorkKind::Reading);
+            std::vector<std::filesystem::path> paths;
+            for (FoundFile& file : request->combinedList())
+                paths.push_back(std::move(file.path));
+            MeasuredSizes measured = fileSizes(paths);
+            if (measured.unmeasured) {
+                // The run ends without a word on screen; the log says which file stopped it.
+                qCWarning(lcClearing,
+                          "no estimate, nothing asked or deleted: %s could not be measured (%s)",
+                          qUtf8Printable(displayText(paths[*measured.unmeasured])),
+                          measured.error.message().c_str());
+                return std::nullopt;
+            }
+            return std::move(measured.sizes);
+        });
 }
 
 // What became of one file of the combined list.
@@ -77,8 +89,11 @@ struct FileOutcome {
 QFuture<std::vector<FileOutcome>> removeOffThread(std::shared_ptr<const ClearingRequest> request)
 {
     return QtConcurrent::run([request = std::move(request)] {
+        // Confirmed by the user: an exit waits for it as long as it moves.
+        RunningWork::Job job(runningWork(), WorkKind::Deleting);
         std::vector<FoundFile> files = request->combinedList();
-        const std::vector<RemoveResult> results = removeListedFiles(files);
+        const std::vector<RemoveResult> results =
+            removeListedFiles(files, [&job] { job.stepped(); });
         std::vector<FileOutcome> outcomes;
         outcomes.reserve(files.size());
         for (std::size_t i = 0; i < files.size(); ++i)

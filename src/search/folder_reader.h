@@ -19,11 +19,7 @@ using NativeChar = NativeString::value_type;
 using NativeView = std::basic_string_view<NativeChar>;
 
 // Identifies a folder on the current path of the walk, to notice a link back to an ancestor.
-struct FolderKey {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    friend bool operator==(const FolderKey&, const FolderKey&) = default;
-};
+using FolderKey = FolderIdentity;
 
 // Reads one folder at a time: open, list every entry, read the status of some, close.
 class FolderReader {

@@ -86,7 +86,7 @@ std::error_code FolderReader::open(const NativeString& path)
     }
     s.pending = s.find != INVALID_HANDLE_VALUE;
     s.folder = path;
-    s.key = {folder.identity.device, folder.identity.inode};
+    s.key = folderIdentityOf(folder.identity);
     s.error.clear();
     return {};
 }

@@ -30,13 +30,34 @@ struct FileIdentity {
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
-// A folder as the search reached it (links followed on the way).
+// A folder as the search reached it (links followed on the way). Compared only through
+// sameFolder(), which knows that a zero id is no id.
 struct FolderIdentity {
     std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-
-    friend bool operator==(const FolderIdentity&, const FolderIdentity&) = default;
+    std::uint64_t inode = 0;     // Windows: low half of the 128-bit file id
+    std::uint64_t inodeHigh = 0; // Windows: high half; on ReFS only the whole id is unique
 };
+
+// The folder that `entry` is, when it is one.
+constexpr FolderIdentity folderIdentityOf(const FileIdentity& entry)
+{
+    return {entry.device, entry.inode, entry.inodeHigh};
+}
+
+// Whether the file system gave the folder an id at all: some network and virtual file systems
+// report 0 for every entry.
+constexpr bool hasFileId(const FolderIdentity& folder)
+{
+    return folder.inode != 0 || folder.inodeHigh != 0;
+}
+
+// Whether two readings are the same folder: the volume and every bit of the id agree, and there
+// is an id. A folder without one matches nothing, not even itself, so it is never taken for its
+// own ancestor nor for the folder a file was listed in.
+constexpr bool sameFolder(const FolderIdentity& a, const FolderIdentity& b)
+{
+    return hasFileId(a) && a.device == b.device && a.inode == b.inode && a.inodeHigh == b.inodeHigh;
+}
 
 // One search result: the native path exactly as listed (bytes on POSIX, UTF-16 on Windows), the
 // identity of the entry at that moment and that of the folder holding it, so that a folder

@@ -79,8 +79,7 @@ bool TreeWalker::walk(const std::filesystem::path& root, SearchResult& result)
         const Item item = frame.node->items[frame.next++];
         appendChild(frame, item);
         if (item.emit) {
-            result.files.push_back(
-                {m_path, item.identity, {frame.node->key.device, frame.node->key.inode}});
+            result.files.push_back({m_path, item.identity, frame.node->key});
         }
         if (item.descend) {
             enter(*frame.node->children[frame.nextChild++], result);
@@ -154,7 +153,9 @@ void TreeWalker::enter(Node& node, SearchResult& result)
     }
     m_frames[m_depth] = {m_path.size(), &node, 0, 0};
     ++stats.folders;
-    m_ancestors.insert(node.key);
+    if (hasFileId(node.key)) {
+        m_ancestors.insert(node.key);
+    }
     ++m_depth;
 }
 
@@ -162,7 +163,9 @@ void TreeWalker::enter(Node& node, SearchResult& result)
 void TreeWalker::leave()
 {
     --m_depth;
-    m_ancestors.erase(m_frames[m_depth].node->key);
+    if (hasFileId(m_frames[m_depth].node->key)) {
+        m_ancestors.erase(m_frames[m_depth].node->key);
+    }
     if (m_depth == 0) {
         return;
     }
@@ -214,11 +217,14 @@ void TreeWalker::read(Node& node, FolderReader& reader, bool onWalkThread)
 // the node's ancestors; a reader ahead of the walk follows the node's parents instead.
 bool TreeWalker::onCurrentPath(const Node& node, bool onWalkThread) const
 {
+    if (!hasFileId(node.key)) {
+        return false; // no id to tell: a loop goes unseen until the path grows too long to open
+    }
     if (onWalkThread) {
         return m_ancestors.contains(node.key);
     }
     for (const Node* up = node.parent; up != nullptr; up = up->parent) {
-        if (up->key == node.key) {
+        if (sameFolder(up->key, node.key)) {
             return true;
         }
     }

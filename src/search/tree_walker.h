@@ -85,7 +85,15 @@ private:
     struct KeyHash {
         std::size_t operator()(const FolderKey& key) const noexcept
         {
-            return static_cast<std::size_t>(key.inode * 0x9E3779B97F4A7C15ull ^ key.device);
+            return static_cast<std::size_t>((key.inode ^ key.inodeHigh) * 0x9E3779B97F4A7C15ull ^
+                                            key.device);
+        }
+    };
+    // Only folders with an id are kept, so sameFolder() is an equivalence among them.
+    struct KeyEqual {
+        bool operator()(const FolderKey& a, const FolderKey& b) const noexcept
+        {
+            return sameFolder(a, b);
         }
     };
 
@@ -117,7 +125,7 @@ private:
     NativeString m_path;
     std::vector<Frame> m_frames; // m_frames[0, m_depth) are the folders on the current path
     std::size_t m_depth = 0;
-    std::unordered_set<FolderKey, KeyHash> m_ancestors;
+    std::unordered_set<FolderKey, KeyHash, KeyEqual> m_ancestors; // those with an id
     std::vector<std::unique_ptr<Node>> m_spare; // left folders, reused by the walk's thread
 
     std::mutex m_mutex;

@@ -1,5 +1,7 @@
 #include "clearing/file_size.h"
 
+#include "clearing/native_entry.h"
+
 #include "temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +46,18 @@ TEST(FileSize, MeasuresFilesAndFollowsLinks)
     EXPECT_EQ(fileSize(dir / "three.txt/below"), std::nullopt);
 }
 
-TEST(FileSizes, KeepsOrderAndFailsAsAWholeOnOneBadPath)
+TEST(FileSize, SaysWhyNothingWasMeasured)
+{
+    const TempTree dir;
+    fs::create_directory(dir / "folder");
+    std::error_code error;
+    EXPECT_EQ(fileSize(dir / "folder", error), std::nullopt);
+    EXPECT_EQ(error, std::errc::is_a_directory);
+    EXPECT_EQ(fileSize(dir / "missing.txt", error), std::nullopt);
+    EXPECT_TRUE(native::isMissing(error)) << error.message();
+}
+
+TEST(FileSizes, KeepsOrderAndNamesTheFirstPathThatCannotBeMeasured)
 {
     const TempTree dir;
     writeFile(dir / "a", "1");
@@ -52,14 +65,20 @@ TEST(FileSizes, KeepsOrderAndFailsAsAWholeOnOneBadPath)
     writeFile(dir / "c", "333");
 
     const std::vector<fs::path> good{dir / "c", dir / "a", dir / "b", dir / "a"};
-    EXPECT_EQ(fileSizes(good), (std::vector<std::uint64_t>{3, 1, 2, 1}));
+    const MeasuredSizes all = fileSizes(good);
+    EXPECT_EQ(all.sizes, (std::vector<std::uint64_t>{3, 1, 2, 1}));
+    EXPECT_EQ(all.unmeasured, std::nullopt);
+    EXPECT_FALSE(all.error);
 
-    const std::vector<fs::path> oneMissing{dir / "a", dir / "gone", dir / "b"};
-    EXPECT_EQ(fileSizes(oneMissing), std::nullopt);
+    const std::vector<fs::path> twoMissing{dir / "a", dir / "gone", dir / "b", dir / "gone too"};
+    const MeasuredSizes partly = fileSizes(twoMissing);
+    EXPECT_TRUE(partly.sizes.empty());
+    EXPECT_EQ(partly.unmeasured, 1u);
+    EXPECT_TRUE(native::isMissing(partly.error)) << partly.error.message();
 
-    const auto none = fileSizes({});
-    ASSERT_TRUE(none.has_value());
-    EXPECT_TRUE(none->empty());
+    const MeasuredSizes none = fileSizes({});
+    EXPECT_TRUE(none.sizes.empty());
+    EXPECT_EQ(none.unmeasured, std::nullopt);
 }
 
 #ifndef _WIN32

@@ -345,9 +345,11 @@ TEST(RemoveListedFiles, HandlesEachFileOnItsOwnInInputOrder)
     fs::last_write_time(dir / "changed.jpg",
                         fs::last_write_time(dir / "changed.jpg") + std::chrono::seconds(1));
 
-    const auto results = removeListedFiles(files);
+    std::size_t reported = 0; // each file once, whatever its outcome
+    const auto results = removeListedFiles(files, [&] { ++reported; });
 
     ASSERT_EQ(results.size(), files.size());
+    EXPECT_EQ(reported, files.size());
     EXPECT_EQ(results[0].outcome, RemoveOutcome::Removed);
     EXPECT_EQ(results[1].outcome, RemoveOutcome::Changed);
     EXPECT_EQ(results[2].outcome, RemoveOutcome::NotAFile);
@@ -373,6 +375,7 @@ TEST(RemoveListedFile, LeavesTheFileWhenAnyRecordedFieldDiffers)
         {"isDirectory", [](FoundFile& f) { f.identity.isDirectory = true; }},
         {"parent device", [](FoundFile& f) { ++f.parent.device; }},
         {"parent inode", [](FoundFile& f) { ++f.parent.inode; }},
+        {"parent inodeHigh", [](FoundFile& f) { ++f.parent.inodeHigh; }},
     };
     const TempTree dir;
     writeFile(dir / "a.jpg");
@@ -402,9 +405,11 @@ TEST_P(RemoveListedFilesReads, RemovesEveryTickedNameOfAHardLinkedFile)
     const std::vector<FoundFile> files{listed(dir / "a.jpg"), listed(dir / "between.jpg"),
                                        listed(dir / "other/b.jpg"), listed(dir / "other/c.jpg")};
 
-    const auto results = removeListedFiles(files);
+    std::size_t reported = 0; // the names removed at once after the first count too
+    const auto results = removeListedFiles(files, [&] { ++reported; });
 
     ASSERT_EQ(results.size(), files.size());
+    EXPECT_EQ(reported, files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         EXPECT_EQ(results[i].outcome, RemoveOutcome::Removed)
             << files[i].path << ": " << describe(results[i]);

@@ -7,6 +7,7 @@
 
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThreadPool>
 
@@ -262,6 +263,9 @@ private slots:
 
         app.navigator().pop();
         QCOMPARE(app.navigator().top(), page);
+        // Nothing on screen, but the log names the first file that stopped the run.
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("a\\.mp3 could not be measured")));
         runClear(page);
         QCOMPARE(user.dialogs.size(), 1);
         QCOMPARE(user.toasts, QStringList{});
@@ -274,6 +278,8 @@ private slots:
         auto* partial =
             pushClearingScreen(app, {}, {}, {}, {listed(dir / "c.pdf"), listed(dir / "d.pdf")});
         fs::remove(dir / "d.pdf");
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("d\\.pdf could not be measured")));
         runClear(partial);
         QCOMPARE(user.dialogs.size(), 1);
         QVERIFY(entryExists(dir / "c.pdf"));

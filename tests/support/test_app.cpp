@@ -1,6 +1,7 @@
 #include "test_app.h"
 
 #include "app/file_search_service.h"
+#include "app/window_fit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -74,10 +75,20 @@ void TestApp::useSearch(const FileSearchService& search)
 
 QQuickWindow* TestApp::showWindow(QSize size)
 {
+    return show([size](QQuickWindow& window) { window.resize(size); });
+}
+
+QQuickWindow* TestApp::showFittedWindow()
+{
+    return show([](QQuickWindow& window) { fitFirstWindow(window); });
+}
+
+QQuickWindow* TestApp::show(const std::function<void(QQuickWindow&)>& place)
+{
     m_window = m_runtime->loadWindow();
     if (!m_window)
         return nullptr;
-    m_window->resize(size);
+    place(*m_window);
     m_window->show();
     const bool shown = QTest::qWaitForWindowExposed(m_window) && waitForFrame(m_window);
     return shown ? m_window : nullptr;

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -51,6 +52,9 @@ public:
 
     // Loads the main window offscreen at `size` and waits for its first frame; null on failure.
     QQuickWindow* showWindow(QSize size = {420, 860});
+    // Loads the main window, places it on its screen as the app does, and waits for its first
+    // frame; null on failure.
+    QQuickWindow* showFittedWindow();
     QQuickWindow* window() const { return m_window; }
     // The window's StackView, and the view item of the top page (its current item).
     QQuickItem* stackView() const;
@@ -70,6 +74,8 @@ public:
     int lastDialog() const;
 
 private:
+    QQuickWindow* show(const std::function<void(QQuickWindow&)>& place);
+
     class SearchSwitch;
     SearchSwitch* m_search = nullptr; // owned by the runtime
     // Declared before the runtime, which may still close dialogs while it goes.
