@@ -480,13 +480,21 @@ QString photoFolder(const QString& base, int count)
 
 // How the flick cases run: at `velocity` pixels a second (0: the grid's own maximum, what a fast
 // finger reaches in the app), for at most `seconds` each way (0: to the end and back).
-struct FlickOptions {
+struct ScrollOptions {
     qreal velocity = 0;
     double seconds = 0;
+    int screens = 0; // the screen-by-screen case: how many screens down and back (0: all)
 };
 
+// Where the screen-by-screen case turns back.
+qreal stepsEnd(QQuickItem* grid, int screens)
+{
+    const qreal bottom = grid->property("contentHeight").toReal() - grid->height();
+    return screens > 0 ? std::min(bottom, screens * grid->height()) : bottom;
+}
+
 // Flicks from the top for the given time (or to the end) and back up to the top.
-void flickDownAndUp(const char* list, TestApp& app, QQuickItem* grid, FlickOptions options)
+void flickDownAndUp(const char* list, TestApp& app, QQuickItem* grid, ScrollOptions options)
 {
     qreal velocity = options.velocity;
     if (velocity <= 0) {
@@ -498,7 +506,7 @@ void flickDownAndUp(const char* list, TestApp& app, QQuickItem* grid, FlickOptio
     flickBench(list, app.window(), grid, false, velocity, 0);
 }
 
-void photoBench(TestApp& app, const QString& base, int count, FlickOptions flick)
+void photoBench(TestApp& app, const QString& base, int count, ScrollOptions scroll)
 {
     const QString folder = photoFolder(base, count);
     // Old enough for the age test: a now well after today.
@@ -517,8 +525,7 @@ void photoBench(TestApp& app, const QString& base, int count, FlickOptions flick
     waitFor(ready, 30000);
     const qint64 firstScreen = clock.elapsed();
     const Memory first = memoryNow();
-    const qreal bottom = grid->property("contentHeight").toReal() - grid->height();
-    const qint64 downStall = scrollTo(grid, bottom, ready);
+    const qint64 downStall = scrollTo(grid, stepsEnd(grid, scroll.screens), ready);
     const Memory down = memoryNow();
     const qint64 upStall = scrollTo(grid, 0, ready);
     const Memory up = memoryNow();
@@ -528,7 +535,7 @@ void photoBench(TestApp& app, const QString& base, int count, FlickOptions flick
                 static_cast<long long>(clock.elapsed()), static_cast<long long>(downStall),
                 static_cast<long long>(upStall));
     const long openKb = report("photos", before, first, down, up);
-    flickDownAndUp("photos", app, grid, flick);
+    flickDownAndUp("photos", app, grid, scroll);
     const std::size_t results = screen->files().size();
     reportClosed("photos", beforeKb, openKb, closeList(app), results);
 }
@@ -549,7 +556,7 @@ SearchResult madeUpResult(int count, const char* folder, const char* extension)
 
 // A text-tile list of `count` results: shown, select-all pressed, scrolled down and up.
 void textListBench(TestApp& app, ListMember member, int count, const char* folder,
-                   const char* extension, std::optional<FlickOptions> flick)
+                   const char* extension, ScrollOptions scroll, bool flick)
 {
     auto search = std::make_unique<PendingSearchService>();
     app.useSearch(*search);
@@ -573,8 +580,7 @@ void textListBench(TestApp& app, ListMember member, int count, const char* folde
     const Memory first = memoryNow();
     const auto drawn = [] { return true; };
     clock.restart();
-    const qreal bottom = grid->property("contentHeight").toReal() - grid->height();
-    const qint64 downStall = scrollTo(grid, bottom, drawn);
+    const qint64 downStall = scrollTo(grid, stepsEnd(grid, scroll.screens), drawn);
     const Memory down = memoryNow();
     const qint64 upStall = scrollTo(grid, 0, drawn);
     const Memory up = memoryNow();
@@ -587,7 +593,7 @@ void textListBench(TestApp& app, ListMember member, int count, const char* folde
                 static_cast<long long>(upStall));
     const long openKb = report(qPrintable(name), before, first, down, up);
     if (flick) {
-        flickDownAndUp(qPrintable(name), app, grid, *flick);
+        flickDownAndUp(qPrintable(name), app, grid, scroll);
     }
     const std::size_t results = screen->files().size();
     reportClosed(qPrintable(name), beforeKb, openKb, closeList(app), results);
@@ -614,11 +620,12 @@ int main(int argc, char** argv)
     };
     const int photos = option(QStringLiteral("--photos"), 2000);
     const int results = option(QStringLiteral("--results"), 100000);
-    const FlickOptions flick{qreal(option(QStringLiteral("--flick-velocity"), 0)),
-                             double(option(QStringLiteral("--flick-seconds"), 8))};
+    const ScrollOptions scroll{qreal(option(QStringLiteral("--flick-velocity"), 0)),
+                               double(option(QStringLiteral("--flick-seconds"), 8)),
+                               option(QStringLiteral("--screens"), 0)};
     if (args.size() != 2) {
         std::fprintf(stderr, "usage: lists_ui_bench [--photos N] [--results N] "
-                             "[--flick-velocity PX_PER_S] [--flick-seconds S] TREE|- "
+                             "[--flick-velocity PX_PER_S] [--flick-seconds S] [--screens N] TREE|- "
                              "PHOTO_FOLDER|-\n");
         return 2;
     }
@@ -631,7 +638,7 @@ int main(int argc, char** argv)
     }
     if (args.at(1) != QLatin1String("-")) {
         resetPeak();
-        photoBench(app, args.at(1), photos, flick);
+        photoBench(app, args.at(1), photos, scroll);
     }
     struct TextList {
         ListMember member;
@@ -643,10 +650,8 @@ int main(int argc, char** argv)
         if (results > 0) {
             resetPeak();
             // The document list stands for the text lists in the flick.
-            textListBench(app, list.member, results, list.folder, list.extension,
-                          list.member == ListMember::UnusedFilesScreen
-                              ? std::optional<FlickOptions>(flick)
-                              : std::nullopt);
+            textListBench(app, list.member, results, list.folder, list.extension, scroll,
+                          list.member == ListMember::UnusedFilesScreen);
         }
     }
     return 0;
