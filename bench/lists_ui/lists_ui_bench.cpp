@@ -90,11 +90,6 @@ long rssAfterTrimKb()
     return memoryNow().rssKb;
 }
 
-long rssAfterTrimMb()
-{
-    return rssAfterTrimKb() / 1024;
-}
-
 // Pops the list and lets the loop delete its view; what is left resident after malloc_trim (kB).
 long closeList(TestApp& app)
 {
@@ -192,8 +187,8 @@ TileCount visibleTiles(QQuickItem* grid)
             continue;
         }
         QQuickItem* photo = findItem(cell, QStringLiteral("photo"));
-        if (!photo) {
-            continue; // not a tile (the highlight or a pooled item)
+        if (!photo || !photo->isVisible()) {
+            continue; // not a photo tile
         }
         ++count.shown;
         if (photo->property("status").toInt() != 1) { // not Ready
@@ -412,6 +407,7 @@ void flickBench(const char* list, QQuickWindow* window, QQuickItem* grid, bool d
         QMetaObject::invokeMethod(grid, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, signedVelocity));
     };
     bool flicking = true;
+    int flicks = 1;
     QTimer pusher;
     pusher.setInterval(16);
     QObject::connect(&pusher, &QTimer::timeout, [&] {
@@ -421,8 +417,10 @@ void flickBench(const char* list, QQuickWindow* window, QQuickItem* grid, bool d
             pusher.stop();
             return;
         }
-        if (std::abs(grid->property("verticalVelocity").toReal()) < 0.7 * velocity) {
+        if (!grid->property("flicking").toBool() ||
+            std::abs(grid->property("verticalVelocity").toReal()) < 0.7 * velocity) {
             flick();
+            ++flicks;
         }
     });
     flick();
@@ -432,8 +430,8 @@ void flickBench(const char* list, QQuickWindow* window, QQuickItem* grid, bool d
     std::vector<FrameRecorder::Frame> frames = recorder.take();
     const qreal distance = std::abs(grid->property("contentY").toReal() - startY);
     const TileCount atStop = visibleTiles(grid);
-    std::printf("%s flick %s at %.0f px/s: %.0f px in %.1f s, load %s\n", list,
-                down ? "down" : "up", velocity, distance, (wallMs() - start) / 1000,
+    std::printf("%s flick %s at %.0f px/s: %.0f px in %.1f s, %d flicks, load %s\n", list,
+                down ? "down" : "up", velocity, distance, (wallMs() - start) / 1000, flicks,
                 qPrintable(loadAverage()));
     printFrames(list, frames);
     if (atStop.shown > 0) {
@@ -493,7 +491,7 @@ qreal stepsEnd(QQuickItem* grid, int screens)
     return screens > 0 ? std::min(bottom, screens * grid->height()) : bottom;
 }
 
-// Flicks from the top for the given time (or to the end) and back up to the top.
+// Flicks from the top for the given time (or to the end) and back up for as long (or to the top).
 void flickDownAndUp(const char* list, TestApp& app, QQuickItem* grid, ScrollOptions options)
 {
     qreal velocity = options.velocity;
@@ -503,7 +501,7 @@ void flickDownAndUp(const char* list, TestApp& app, QQuickItem* grid, ScrollOpti
         grid->setProperty("maximumFlickVelocity", velocity);
     }
     flickBench(list, app.window(), grid, true, velocity, options.seconds);
-    flickBench(list, app.window(), grid, false, velocity, 0);
+    flickBench(list, app.window(), grid, false, velocity, options.seconds);
 }
 
 void photoBench(TestApp& app, const QString& base, int count, ScrollOptions scroll)
