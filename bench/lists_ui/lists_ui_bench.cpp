@@ -408,6 +408,7 @@ void flickBench(const char* list, QQuickWindow* window, QQuickItem* grid, bool d
     };
     bool flicking = true;
     int flicks = 1;
+    double lastFlick = wallMs();
     QTimer pusher;
     pusher.setInterval(16);
     QObject::connect(&pusher, &QTimer::timeout, [&] {
@@ -417,9 +418,13 @@ void flickBench(const char* list, QQuickWindow* window, QQuickItem* grid, bool d
             pusher.stop();
             return;
         }
-        if (!grid->property("flicking").toBool() ||
-            std::abs(grid->property("verticalVelocity").toReal()) < 0.7 * velocity) {
+        // The grid's velocity lags behind a new flick: flicked again at every tick, it would be
+        // restarted before it ever moved.
+        const bool slowed = wallMs() - lastFlick > 250 &&
+                            std::abs(grid->property("verticalVelocity").toReal()) < 0.7 * velocity;
+        if (!grid->property("flicking").toBool() || slowed) {
             flick();
+            lastFlick = wallMs();
             ++flicks;
         }
     });
