@@ -81,7 +81,7 @@ Rectangle {
             width: parent.width - 32
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            visible: !view.page.isLoading && view.page.filePaths.length === 0
+            visible: !view.page.isLoading && view.page.fileCount === 0
             text: view.page.noResultMessage
             font.pixelSize: 16
         }
@@ -93,7 +93,7 @@ Rectangle {
             readonly property int columns: view.page.columns(innerWidth)
             readonly property real tile: view.page.tileSize(innerWidth)
 
-            visible: !view.page.isLoading && view.page.filePaths.length > 0
+            visible: !view.page.isLoading && view.page.fileCount > 0
             anchors {
                 left: parent.left; top: parent.top; bottom: parent.bottom
                 leftMargin: view.page.padding; topMargin: view.page.padding
@@ -106,6 +106,9 @@ Rectangle {
             clip: true
             model: visible ? view.page.tiles : null
             boundsBehavior: Flickable.StopAtBounds
+            // A flick brings in a row every few frames: tiles that leave are handed the next rows
+            // rather than destroyed and built anew.
+            reuseItems: true
 
             // One tab stop for the whole grid: the arrow keys move the current tile, which holds
             // the focus, and Space ticks it.

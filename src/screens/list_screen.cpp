@@ -10,7 +10,6 @@
 
 #include <QCoroFuture>
 #include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <array>
 
@@ -194,28 +193,18 @@ QUrl ListScreenState::photoUrl(int index) const
 
 QString ListScreenState::caption(int index) const
 {
-    if (m_info.caption == TileCaption::FileName) {
-        return fileNameOf(m_files.at(static_cast<std::size_t>(index)).path);
-    }
-    return m_filePaths.at(index);
+    const std::filesystem::path& path = m_files.at(static_cast<std::size_t>(index)).path;
+    return m_info.caption == TileCaption::FileName ? fileNameOf(path) : displayText(path);
 }
 
-namespace {
-
-// The paths as text for display, made on a worker: a result can hold many thousands of paths.
-// Built outside any co_await expression (g++ 12 mishandles that temporary there).
-QFuture<QStringList> displayTextsOf(std::shared_ptr<const std::vector<FoundFile>> files)
+QStringList ListScreenState::filePaths() const
 {
-    return QtConcurrent::run([files] {
-        QStringList texts;
-        texts.reserve(static_cast<qsizetype>(files->size()));
-        for (const FoundFile& file : *files)
-            texts.append(displayText(file.path));
-        return texts;
-    });
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(m_files.size()));
+    for (const FoundFile& file : m_files)
+        texts.append(displayText(file.path));
+    return texts;
 }
-
-} // namespace
 
 void ListScreenState::started()
 {
@@ -255,13 +244,7 @@ QCoro::Task<> ListScreenState::runSearch()
             qCDebug(lcSearch, "%s", accessDeniedLine(folder.path).c_str());
         }
     }
-    auto files = std::make_shared<std::vector<FoundFile>>(std::move(result.files));
-    const QFuture<QStringList> texts = displayTextsOf(files);
-    co_await QFuture<void>(texts);
-    if (!self) {
-        co_return;
-    }
-    setResult(std::move(*files), texts.result());
+    setResult(std::move(result.files));
 }
 
 QCoro::Task<bool> ListScreenState::storageAccessGranted()
@@ -287,10 +270,9 @@ QCoro::Task<bool> ListScreenState::storageAccessGranted()
         PermissionStatus::Granted;
 }
 
-void ListScreenState::setResult(std::vector<FoundFile> files, QStringList texts)
+void ListScreenState::setResult(std::vector<FoundFile> files)
 {
     m_files = std::move(files);
-    m_filePaths = std::move(texts);
     m_selected.resize(m_files.size());
     if (m_info.photo) {
         PhotoThumbnails::publish(m_screenId, m_files);

@@ -55,7 +55,8 @@ class ListScreenState : public PageState {
     Q_PROPERTY(QString icon READ icon CONSTANT)
     Q_PROPERTY(int iconSize READ iconSize CONSTANT)
     Q_PROPERTY(bool twoLineClear READ twoLineClear CONSTANT)
-    Q_PROPERTY(QStringList filePaths READ filePaths NOTIFY filePathsChanged)
+    // The count, not the list: a binding on a list property copies every path into the engine.
+    Q_PROPERTY(int fileCount READ fileCount NOTIFY filePathsChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectionChanged)
     Q_PROPERTY(QStringList clearLines READ clearLines NOTIFY clearLinesChanged)
@@ -79,8 +80,10 @@ public:
     int iconSize() const { return m_info.iconSize; }
     bool twoLineClear() const { return m_info.twoLineClear; }
 
-    // `_filePaths` as display texts; the native paths and identities stay in files().
-    QStringList filePaths() const { return m_filePaths; }
+    // `_filePaths` as display texts, made from files() when asked: only the native paths and
+    // their identities are kept, and a tile makes its own text.
+    QStringList filePaths() const;
+    int fileCount() const { return static_cast<int>(m_files.size()); }
     const std::vector<FoundFile>& files() const { return m_files; }
     bool isLoading() const { return m_isLoading; }
     int selectedCount() const;
@@ -120,14 +123,13 @@ signals:
 private:
     QCoro::Task<> runSearch();
     QCoro::Task<bool> storageAccessGranted();
-    void setResult(std::vector<FoundFile> files, QStringList texts);
+    void setResult(std::vector<FoundFile> files);
 
     const ListMemberInfo& m_info;
     const int m_screenId;
-    Selection m_selected; // `_selected` (and `_selectAll`)
-    std::vector<FoundFile> m_files;
-    QStringList m_filePaths; // `_filePaths`
-    bool m_isLoading = true; // `_isLoading`
+    Selection m_selected;           // `_selected` (and `_selectAll`)
+    std::vector<FoundFile> m_files; // `_filePaths`, native
+    bool m_isLoading = true;        // `_isLoading`
     std::shared_ptr<std::atomic<bool>> m_cancel = std::make_shared<std::atomic<bool>>(false);
     ListTilesModel m_tiles;
 };
