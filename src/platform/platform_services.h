@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <filesystem>
 #include <optional>
 
 class QWindow;
@@ -42,6 +43,15 @@ public:
     virtual QCoro::Task<bool> open(const QUrl& url) = 0;
 };
 
+// Opens a found file in the app the system chooses for its type. Only an explicit request of the
+// user's calls it: on Windows, opening a file whose data is in the cloud downloads it.
+class FileOpener {
+public:
+    virtual ~FileOpener() = default;
+    // False when nothing on the system opens the file.
+    virtual QCoro::Task<bool> open(const std::filesystem::path& file) = 0;
+};
+
 // Sends the whole app to the background, as Android does when Back is pressed on an app's first
 // screen. Desktop systems have no such gesture and leave it unset.
 class TaskSwitcher {
@@ -72,6 +82,7 @@ struct PlatformServices {
     DeviceInfo* deviceInfo = nullptr;
     PermissionService* permissions = nullptr;
     UrlLauncher* urls = nullptr;
+    FileOpener* files = nullptr;
     PreferenceStore* preferences = nullptr;
     TaskSwitcher* taskSwitcher = nullptr; // null where the system has none
     SystemBars* systemBars = nullptr;     // null where nothing covers the window (desktops)

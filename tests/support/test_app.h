@@ -34,6 +34,7 @@ public:
     FakeDeviceInfo deviceInfo;
     FakePermissionService permissions;
     FakeUrlLauncher urls;
+    FakeFileOpener files;
     MemoryPreferenceStore preferences;
     FakeSystemBars systemBars;
     PlatformServices platform;
