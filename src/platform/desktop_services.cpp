@@ -42,7 +42,7 @@ namespace {
 // The 8.3 form of a long path, or nothing where the volume keeps no short names.
 std::wstring shortPathOf(const std::wstring& path)
 {
-    const std::wstring extended = extendedLengthPath(path);
+    const std::wstring extended = detail::extendedLengthPath(path);
     const DWORD needed = ::GetShortPathNameW(extended.c_str(), nullptr, 0);
     if (needed == 0) {
         return {};

@@ -6,7 +6,6 @@
 #include "screens/photo_thumbnails.h"
 #include "search/offline_files.h"
 
-#include <QDataStream>
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
@@ -20,9 +19,6 @@
 #include <atomic>
 #include <chrono>
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
 #ifdef Q_OS_LINUX
 #include <sys/inotify.h>
 #include <unistd.h>
