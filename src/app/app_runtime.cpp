@@ -6,6 +6,7 @@
 #include "app/screen_map.h"
 #include "app/window_fit.h"
 #include "platform/native_platform.h"
+#include "screens/photo_preview.h"
 #include "screens/photo_thumbnails.h"
 
 #include <QGuiApplication>
@@ -47,6 +48,8 @@ QQuickWindow* AppRuntime::loadWindow()
     m_engine->addImportPath(QStringLiteral(":/"));
     m_engine->addImageProvider(QString::fromLatin1(PhotoThumbnails::providerId),
                                new PhotoThumbnails(m_thumbnailDecoders));
+    m_engine->addImageProvider(QString::fromLatin1(PhotoPreviewImages::providerId),
+                               new PhotoPreviewImages);
     m_engine->load(QUrl(QStringLiteral("qrc:/Vandrel/Main.qml")));
     const auto roots = m_engine->rootObjects();
     auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());

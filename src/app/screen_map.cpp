@@ -4,6 +4,7 @@
 #include "screens/bigfiles_page.h"
 #include "screens/home_page.h"
 #include "screens/list_screen.h"
+#include "screens/photo_preview.h"
 #include "screens/scan_page.h"
 #include "screens/thanks_page.h"
 #include "screens/third_screen.h"
@@ -38,6 +39,10 @@ struct ScreenMap {
         auto& [audios, photos, videos, documents] = review.lists;
         stack.push(std::make_unique<ThirdPageClearState>(app, std::move(audios), std::move(photos),
                                                          std::move(videos), std::move(documents)));
+    }
+    void operator()(intent::PreviewPhoto preview)
+    {
+        stack.push(std::make_unique<PhotoPreviewState>(app, std::move(preview.file)));
     }
     void operator()(intent::ShowThanks thanks)
     {

@@ -48,6 +48,10 @@ struct OpenList {
 struct ReviewSelection {
     std::array<std::vector<FoundFile>, 4> lists;
 };
+// A photo tile's second gesture: that photo alone on a page on top.
+struct PreviewPhoto {
+    FoundFile file;
+};
 // A finished deletion: the thanks page on top with the avoided emissions in milligrams.
 struct ShowThanks {
     double carbonFootprint;
@@ -58,10 +62,11 @@ struct ScanAfterCleaning {};
 struct ContinueDeleting {};
 } // namespace intent
 
-using Intent = std::variant<intent::OpenHome, intent::StartScan, intent::OpenDashboardAfterScan,
-                            intent::OpenCleaningDashboard, intent::OpenBigFilesDashboard,
-                            intent::OpenList, intent::ReviewSelection, intent::ShowThanks,
-                            intent::ScanAfterCleaning, intent::ContinueDeleting>;
+using Intent =
+    std::variant<intent::OpenHome, intent::StartScan, intent::OpenDashboardAfterScan,
+                 intent::OpenCleaningDashboard, intent::OpenBigFilesDashboard, intent::OpenList,
+                 intent::ReviewSelection, intent::PreviewPhoto, intent::ShowThanks,
+                 intent::ScanAfterCleaning, intent::ContinueDeleting>;
 
 // Makes the page the intent asks for and puts it on the context's navigation stack.
 void navigate(AppContext& context, Intent intent);

@@ -16,6 +16,7 @@ QtObject {
         "picture_as_pdf": 0xe415,
         "file_present": 0xea0e,
         "check_circle_outline": 0xe92d,
+        "open_in_new": 0xe89e,
         "twitter": 0xf099,
         "instagram": 0xf16d
     })

@@ -30,6 +30,10 @@ QtObject {
     readonly property color disabledText: "#61000000"
     readonly property color disabledFill: "#1F000000"
 
+    // The photo page: the picture on black, its bar shaded over it.
+    readonly property color previewBackground: "black"
+    readonly property color previewBar: "#99000000"
+
     // Prompts.
     readonly property color snackBar: "#323232"
     readonly property color toast: "red"

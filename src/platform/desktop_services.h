@@ -23,6 +23,12 @@ public:
     QCoro::Task<bool> open(const QUrl& url) override;
 };
 
+// The system's default app through Qt's URL handling (the shell's default on Windows).
+class DesktopFileOpener final : public FileOpener {
+public:
+    QCoro::Task<bool> open(const std::filesystem::path& file) override;
+};
+
 class SettingsPreferenceStore final : public PreferenceStore {
 public:
     SettingsPreferenceStore();

@@ -16,6 +16,7 @@ NativePlatform::NativePlatform()
     m_deviceInfo = std::make_unique<AndroidDeviceInfo>();
     m_permissions = std::make_unique<AndroidPermissionService>();
     m_urls = std::make_unique<AndroidUrlLauncher>();
+    m_files = std::make_unique<AndroidFileOpener>();
     m_taskSwitcher = std::make_unique<AndroidTaskSwitcher>();
     m_systemBars = std::make_unique<AndroidSystemBars>();
     m_systemBack = std::make_unique<AndroidSystemBack>();
@@ -23,12 +24,14 @@ NativePlatform::NativePlatform()
     m_deviceInfo = std::make_unique<DesktopDeviceInfo>();
     m_permissions = std::make_unique<DesktopPermissionService>();
     m_urls = std::make_unique<DesktopUrlLauncher>();
+    m_files = std::make_unique<DesktopFileOpener>();
 #endif
     m_preferences = std::make_unique<SettingsPreferenceStore>();
     m_services.os = detectOsKind();
     m_services.deviceInfo = m_deviceInfo.get();
     m_services.permissions = m_permissions.get();
     m_services.urls = m_urls.get();
+    m_services.files = m_files.get();
     m_services.preferences = m_preferences.get();
     m_services.taskSwitcher = m_taskSwitcher.get();
     m_services.systemBars = m_systemBars.get();

@@ -17,6 +17,7 @@ private:
     std::unique_ptr<DeviceInfo> m_deviceInfo;
     std::unique_ptr<PermissionService> m_permissions;
     std::unique_ptr<UrlLauncher> m_urls;
+    std::unique_ptr<FileOpener> m_files;
     std::unique_ptr<PreferenceStore> m_preferences;
     std::unique_ptr<TaskSwitcher> m_taskSwitcher;
     std::unique_ptr<SystemBars> m_systemBars;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -41,6 +42,15 @@ public:
     virtual ~UrlLauncher() = default;
     virtual QCoro::Task<bool> canOpen(const QUrl& url) = 0;
     virtual QCoro::Task<bool> open(const QUrl& url) = 0;
+};
+
+// Opens a found file in the app the system chooses for its type. Only an explicit request of the
+// user's calls it: on Windows, opening a file whose data is in the cloud downloads it.
+class FileOpener {
+public:
+    virtual ~FileOpener() = default;
+    // False when nothing on the system opens the file.
+    virtual QCoro::Task<bool> open(const std::filesystem::path& file) = 0;
 };
 
 // Sends the whole app to the background, as Android does when Back is pressed on an app's first
@@ -83,6 +93,7 @@ struct PlatformServices {
     DeviceInfo* deviceInfo = nullptr;
     PermissionService* permissions = nullptr;
     UrlLauncher* urls = nullptr;
+    FileOpener* files = nullptr;
     PreferenceStore* preferences = nullptr;
     TaskSwitcher* taskSwitcher = nullptr; // null where the system has none
     SystemBars* systemBars = nullptr;     // null where nothing covers the window (desktops)

@@ -93,7 +93,11 @@ Rectangle {
             readonly property int columns: view.page.columns(innerWidth)
             readonly property real tile: view.page.tileSize(innerWidth)
 
-            visible: !view.page.isLoading && view.page.fileCount > 0
+            // Bound to the result, not to `visible`: that turns false while another page covers
+            // this one, and dropping the model then would lose the scroll position.
+            readonly property bool hasTiles: !view.page.isLoading && view.page.fileCount > 0
+
+            visible: hasTiles
             anchors {
                 left: parent.left; top: parent.top; bottom: parent.bottom
                 leftMargin: view.page.padding; topMargin: view.page.padding
@@ -104,7 +108,7 @@ Rectangle {
             cellWidth: tile + view.page.columnGap
             cellHeight: tile + view.page.rowGap
             clip: true
-            model: visible ? view.page.tiles : null
+            model: hasTiles ? view.page.tiles : null
             boundsBehavior: Flickable.StopAtBounds
             // A flick brings in a row every few frames: tiles that leave are handed the next rows
             // rather than destroyed and built anew.
@@ -134,6 +138,16 @@ Rectangle {
                 Accessible.onToggleAction: view.page.toggleSelection(cell.index)
                 Accessible.onPressAction: view.page.toggleSelection(cell.index)
                 Keys.onSpacePressed: view.page.toggleSelection(cell.index)
+                // Space ticks; the platforms' keys for a second action open the file instead:
+                // Menu, Shift+F10, Return and Enter.
+                Keys.onPressed: (event) => {
+                    if (event.key === Qt.Key_Menu || event.key === Qt.Key_Return
+                            || event.key === Qt.Key_Enter
+                            || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
+                        view.page.openFile(cell.index)
+                        event.accepted = true
+                    }
+                }
 
                 Rectangle {
                     id: card
@@ -182,9 +196,29 @@ Rectangle {
                         }
                     }
 
+                    // A tap ticks; a long press (touch or mouse) or a right click opens the file
+                    // and never ticks it.
                     MouseArea {
+                        objectName: "tileTouch"
                         anchors.fill: parent
-                        onClicked: view.page.toggleSelection(cell.index)
+                        acceptedButtons: Qt.LeftButton | Qt.RightButton
+                        onClicked: (mouse) => {
+                            if (mouse.button === Qt.RightButton)
+                                view.page.openFile(cell.index)
+                            else
+                                view.page.toggleSelection(cell.index)
+                        }
+                        onPressAndHold: view.page.openFile(cell.index)
+                    }
+
+                    // The second action for screen readers, which offer a tile's own action
+                    // (press, toggle) as the tick.
+                    Item {
+                        objectName: "tileOpen"
+                        anchors.fill: parent
+                        Accessible.role: Accessible.Button
+                        Accessible.name: "Open " + cell.caption
+                        Accessible.onPressAction: view.page.openFile(cell.index)
                     }
                 }
             }

@@ -5,6 +5,7 @@
 #include "app/logging.h"
 #include "app/path_text.h"
 #include "app/screen_map.h"
+#include "app/system_open.h"
 #include "platform/storage_access_policy.h"
 #include "screens/photo_thumbnails.h"
 
@@ -137,6 +138,19 @@ void ListScreenState::toggleSelectAll()
     m_selected.toggleSelectAll();
     m_tiles.selectionChanged(0, m_tiles.rowCount() - 1);
     emit selectionChanged();
+}
+
+void ListScreenState::openFile(int index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= m_files.size()) {
+        return;
+    }
+    const FoundFile& file = m_files[static_cast<std::size_t>(index)];
+    if (m_info.photo) {
+        navigate(context(), intent::PreviewPhoto{file});
+    } else {
+        openInSystemApp(context(), file.path);
+    }
 }
 
 std::vector<FoundFile> ListScreenState::selectedFiles() const

@@ -93,6 +93,9 @@ public:
 
     Q_INVOKABLE void toggleSelection(int index);
     Q_INVOKABLE void toggleSelectAll();
+    // The tile's second gesture: shows the file at `index` without ticking it, a photo on a page
+    // of its own, any other file in the system's app for its type.
+    Q_INVOKABLE void openFile(int index);
     // CLEAR: the ticked files, in result order, go to a new clearing screen on top of this one.
     Q_INVOKABLE void clearSelected();
     // The ticked files in result order.

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 
 #include <chrono>
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <utime.h>
 #endif
 
@@ -72,6 +74,44 @@ void FixtureTree::age(const QString& relative, int ageDays)
     const utimbuf times{seconds, seconds};
     ::utime(QFile::encodeName(path).constData(), &times);
 #endif
+}
+
+// A FIFO named like a photo: opening it for reading would block. Windows has no FIFOs; an empty
+// file is the nearest thing that is not a picture.
+bool makeFifo(const QString& path)
+{
+#ifdef _WIN32
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+#else
+    return ::mkfifo(path.toLocal8Bit().constData(), 0600) == 0;
+#endif
+}
+
+QByteArray pngClaiming(quint32 width, quint32 height)
+{
+    const auto chunk = [](const QByteArray& type, const QByteArray& data) {
+        QByteArray body = type + data;
+        quint32 crc = 0xffffffffu;
+        for (const char byte : body) {
+            crc ^= quint8(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+        crc ^= 0xffffffffu;
+        QByteArray out;
+        QDataStream stream(&out, QIODevice::WriteOnly); // big-endian, as PNG wants
+        stream << quint32(data.size());
+        out += body;
+        stream.device()->seek(out.size());
+        stream << crc;
+        return out;
+    };
+    QByteArray header;
+    QDataStream stream(&header, QIODevice::WriteOnly);
+    stream << width << height << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
+           chunk("IDAT", qCompress(QByteArray(16, '\0')).mid(4)) + chunk("IEND", {});
 }
 
 QByteArray jpegBytes(QSize size, const QColor& colour)

@@ -39,6 +39,12 @@ private:
     QTemporaryDir m_dir;
 };
 
+// A FIFO named like a photo at `path` (an empty file on Windows, which has none): opening it for
+// reading would block.
+bool makeFifo(const QString& path);
+// A PNG that claims a `width` x `height` canvas in a few bytes (a "decompression bomb"): only its
+// header and an empty image-data chunk.
+QByteArray pngClaiming(quint32 width, quint32 height);
 // A JPEG of the given size (flat colour), encoded by Qt.
 QByteArray jpegBytes(QSize size, const QColor& colour);
 // The same picture with an EXIF orientation tag (6: turn 90 degrees clockwise to view).

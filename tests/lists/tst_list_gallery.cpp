@@ -2,7 +2,10 @@
 #include "test_app.h"
 
 #include "screens/list_screen.h"
+#include "screens/photo_preview.h"
 
+#include <QBuffer>
+#include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -93,6 +96,57 @@ private slots:
         app.navigator().push(makeListScreen(app.context(), ListMember::UnusedAudiosScreen));
         waitLoaded();
         shoot("list_audio_empty");
+    }
+
+    // The photo page over a photo list, on a phone's width and on the default window.
+    void photoPage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("width");
+        for (const char* language : {"en", "ar"}) {
+            QTest::addRow("%s, 360", language) << QString::fromLatin1(language) << 360;
+            QTest::addRow("%s, default", language) << QString::fromLatin1(language) << 0;
+        }
+    }
+
+    void photoPage()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, width);
+        FixtureTree tree;
+        // A landscape photo with something to see: sky over sea over sand.
+        QImage photo(1600, 1200, QImage::Format_RGB32);
+        QPainter painter(&photo);
+        painter.fillRect(0, 0, 1600, 600, QColor(0x87, 0xce, 0xeb));
+        painter.fillRect(0, 600, 1600, 300, QColor(0x1e, 0x5f, 0x8c));
+        painter.fillRect(0, 900, 1600, 300, QColor(0xe8, 0xd2, 0x9c));
+        painter.setBrush(QColor(0xff, 0xd7, 0x00));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPoint(1200, 250), 120, 120);
+        painter.end();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        photo.save(&buffer, "JPEG", 85);
+        tree.write("Pictures/IMG_20240512_holiday_beach.jpg", bytes);
+        FixedFileSearchService photos({tree.native() / "Pictures"},
+                                      std::chrono::system_clock::now());
+        TestApp app;
+        app.localization().changeLanguage(language);
+        app.useSearch(photos);
+        QQuickWindow* window = width ? app.showWindow({width, 640}) : app.showWindow();
+        QVERIFY(window);
+        app.navigator().push(makeListScreen(app.context(), ListMember::UnusedPhotosScreen));
+        auto* list = app.navigator().topAs<ListScreenState>();
+        QVERIFY(waitFor([&] { return !list->isLoading(); }));
+        list->openFile(0);
+        auto* page = app.navigator().topAs<PhotoPreviewState>();
+        QVERIFY(page);
+        QVERIFY(waitFor([&] { return !page->picture().isEmpty() && !page->decoding(); }));
+        QTRY_VERIFY(windowSettled(window));
+        const QString name =
+            width ? QStringLiteral("photo_page_%1").arg(width) : QStringLiteral("photo_page");
+        QVERIFY(!saveGalleryShot(window, name, language).isEmpty());
     }
 };
 

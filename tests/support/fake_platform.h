@@ -7,6 +7,9 @@
 #include <QSet>
 #include <QUrl>
 
+#include <filesystem>
+#include <vector>
+
 namespace vandrel::testing {
 
 class FakeDeviceInfo final : public DeviceInfo {
@@ -47,6 +50,18 @@ public:
     QSet<QString> openable;
     QList<QUrl> asked;
     QList<QUrl> opened;
+};
+
+// Records each file it is asked to open; answers as if an app opened it unless told otherwise.
+class FakeFileOpener final : public FileOpener {
+public:
+    QCoro::Task<bool> open(const std::filesystem::path& file) override
+    {
+        opened.push_back(file);
+        co_return opens;
+    }
+    bool opens = true;
+    std::vector<std::filesystem::path> opened;
 };
 
 class FakeTaskSwitcher final : public TaskSwitcher {

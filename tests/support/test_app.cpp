@@ -47,6 +47,7 @@ TestApp::TestApp(TestAppOptions options)
     platform.deviceInfo = &deviceInfo;
     platform.permissions = &permissions;
     platform.urls = &urls;
+    platform.files = &files;
     platform.preferences = &preferences;
     platform.deviceLocaleName = options.deviceLocale;
     platform.systemBack = &systemBack;

@@ -35,6 +35,7 @@ public:
     FakeDeviceInfo deviceInfo;
     FakePermissionService permissions;
     FakeUrlLauncher urls;
+    FakeFileOpener files;
     MemoryPreferenceStore preferences;
     FakeSystemBars systemBars;
     FakeSystemBack systemBack;

@@ -1,6 +1,8 @@
 #include "platform/android/android_services.h"
 
+#include "app/path_text.h"
 #include "platform/android_access.h"
+#include "platform/file_opening.h"
 #include "platform/future_result.h"
 #include "platform/storage_access_policy.h"
 #include "platform/system_back.h"
@@ -341,6 +343,66 @@ QCoro::Task<bool> AndroidUrlLauncher::canOpen(const QUrl& url)
 QCoro::Task<bool> AndroidUrlLauncher::open(const QUrl& url)
 {
     co_return QDesktopServices::openUrl(url);
+}
+
+namespace {
+
+// The folders that android/res/xml/shared_files.xml shares, by the same names.
+std::vector<SharedFolder> sharedFolders()
+{
+    const QJniObject primary = QJniObject::callStaticObjectMethod(
+        "android/os/Environment", "getExternalStorageDirectory", "()Ljava/io/File;");
+    std::vector<SharedFolder> folders{{storageVolumesName, "/storage"}};
+    if (primary.isValid()) {
+        const QString path =
+            primary.callObjectMethod("getCanonicalPath", "()Ljava/lang/String;").toString();
+        if (!path.isEmpty())
+            folders.push_back({sharedStorageName, nativePath(path)});
+    }
+    return folders;
+}
+
+// Starts `intent` from the app's context; false when no activity takes it. Called through JNI
+// directly, since QJniObject clears the ActivityNotFoundException that says so.
+bool startActivity(const QJniObject& intent)
+{
+    QJniEnvironment env;
+    const QJniObject context = QAndroidApplication::context();
+    jclass contextClass = env->GetObjectClass(context.object());
+    const jmethodID start =
+        env->GetMethodID(contextClass, "startActivity", "(Landroid/content/Intent;)V");
+    env->DeleteLocalRef(contextClass);
+    if (!start) {
+        env.checkAndClearExceptions();
+        return false;
+    }
+    env->CallVoidMethod(context.object(), start, intent.object());
+    return !env.checkAndClearExceptions(QJniEnvironment::OutputMode::Silent);
+}
+
+} // namespace
+
+QCoro::Task<bool> AndroidFileOpener::open(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::canonical(file, error);
+    const QJniObject context = QAndroidApplication::context();
+    const QString authority =
+        context.callObjectMethod("getPackageName", "()Ljava/lang/String;").toString() +
+        QStringLiteral(".files");
+    const std::optional<ContentViewRequest> request =
+        error ? std::nullopt : contentViewRequest(canonical, authority, sharedFolders());
+    if (!request)
+        co_return false;
+    QJniObject intent = intentFor(QStringLiteral("android.intent.action.VIEW"));
+    intent.callObjectMethod(
+        "setDataAndType", "(Landroid/net/Uri;Ljava/lang/String;)Landroid/content/Intent;",
+        uriOf(request->uri).object(), QJniObject::fromString(request->mimeType).object<jstring>());
+    constexpr jint grantReadUriPermission = 0x00000001; // Intent.FLAG_GRANT_READ_URI_PERMISSION
+    constexpr jint newTask = 0x10000000;                // Intent.FLAG_ACTIVITY_NEW_TASK
+    intent.callObjectMethod("addFlags", "(I)Landroid/content/Intent;",
+                            grantReadUriPermission | newTask);
+    co_return startActivity(intent);
 }
 
 void AndroidTaskSwitcher::moveTaskToBack()

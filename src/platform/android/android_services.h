@@ -48,4 +48,11 @@ public:
     QCoro::Task<bool> open(const QUrl& url) override;
 };
 
+// Hands a found file to the app chosen for its type: an ACTION_VIEW intent with a content URI of
+// the app's file provider (android/res/xml/shared_files.xml), readable by that app alone.
+class AndroidFileOpener final : public FileOpener {
+public:
+    QCoro::Task<bool> open(const std::filesystem::path& file) override;
+};
+
 } // namespace vandrel
