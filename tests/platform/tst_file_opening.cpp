@@ -11,7 +11,7 @@ using namespace vandrel;
 
 namespace {
 
-const QString authority = QStringLiteral("org.tarnwick.vandrel.files");
+const QString authority = QStringLiteral("org.tarnwick.vandrel.qtprovider");
 
 // The primary shared storage and the volumes folder, as an Android device names them.
 const std::vector<SharedFolder> phoneFolders{

@@ -389,7 +389,7 @@ QCoro::Task<bool> AndroidFileOpener::open(const std::filesystem::path& file)
     const QJniObject context = QAndroidApplication::context();
     const QString authority =
         context.callObjectMethod("getPackageName", "()Ljava/lang/String;").toString() +
-        QStringLiteral(".files");
+        QStringLiteral(".qtprovider");
     const std::optional<ContentViewRequest> request =
         error ? std::nullopt : contentViewRequest(canonical, authority, sharedFolders());
     if (!request)
