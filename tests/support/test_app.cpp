@@ -48,6 +48,7 @@ TestApp::TestApp(TestAppOptions options)
     platform.urls = &urls;
     platform.preferences = &preferences;
     platform.deviceLocaleName = options.deviceLocale;
+    platform.fileAttributes = options.fileAttributes;
     if (options.systemBars) {
         systemBars.margins = *options.systemBars;
         platform.systemBars = &systemBars;
