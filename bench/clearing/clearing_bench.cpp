@@ -1,9 +1,9 @@
 // Times what the clearing does with a large selection: reading every size for the estimate and
 // removing every listed file, over a fresh folder of small files each round. Prints medians.
 //   clearing_bench [files=20000] [rounds=7]
-#include "clearing/file_identity.h"
 #include "clearing/file_size.h"
 #include "clearing/safe_delete.h"
+#include "listed_file.h"
 
 #include <algorithm>
 #include <chrono>
@@ -52,7 +52,7 @@ Round runRound(const fs::path& folder, int count)
     std::vector<vandrel::FoundFile> files;
     files.reserve(paths.size());
     for (const auto& path : paths) {
-        files.push_back(vandrel::listedNow(path).value());
+        files.push_back(vandrel::testing::listedNow(path).value());
     }
     round.listMs = millisecondsSince(start);
 

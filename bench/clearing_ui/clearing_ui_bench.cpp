@@ -1,7 +1,6 @@
 // Times a CLEAR of many ticked files through the clearing screen, as the user would run it, and
 // how long the UI thread goes without serving its event loop meanwhile.
 
-#include "clearing/file_identity.h"
 #include "clearing_fixture.h"
 #include "temp_tree.h"
 #include "test_app.h"

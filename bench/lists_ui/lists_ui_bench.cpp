@@ -163,7 +163,7 @@ void searchBench(TestApp& app, const QString& tree)
         QObject::disconnect(connection);
         std::printf(
             "%s: %lld results; search %lld ms; first frame %lld ms; longest UI stall %lld ms\n",
-            qPrintable(screen->memberName()), static_cast<long long>(screen->files().size()),
+            qPrintable(screen->category()), static_cast<long long>(screen->filePaths().size()),
             static_cast<long long>(searched), static_cast<long long>(firstFrame),
             static_cast<long long>(meter.longest));
         app.navigator().pop();
@@ -534,12 +534,12 @@ void photoBench(TestApp& app, const QString& base, int count, ScrollOptions scro
     const Memory up = memoryNow();
     std::printf("photos: %lld tiles; first screenful %lld ms; down and up again in %lld ms; "
                 "longest UI stall %lld ms down, %lld ms up\n",
-                static_cast<long long>(screen->files().size()), static_cast<long long>(firstScreen),
+                static_cast<long long>(screen->fileCount()), static_cast<long long>(firstScreen),
                 static_cast<long long>(clock.elapsed()), static_cast<long long>(downStall),
                 static_cast<long long>(upStall));
     const long openKb = report("photos", before, first, down, up);
     flickDownAndUp("photos", app, grid, scroll);
-    const std::size_t results = screen->files().size();
+    const std::size_t results = screen->fileCount();
     reportClosed("photos", beforeKb, openKb, closeList(app), results);
 }
 
@@ -587,10 +587,10 @@ void textListBench(TestApp& app, ListMember member, int count, const char* folde
     const Memory down = memoryNow();
     const qint64 upStall = scrollTo(grid, 0, drawn);
     const Memory up = memoryNow();
-    const QString name = screen->memberName();
+    const QString name = screen->category();
     std::printf("%s: %lld results shown in %lld ms; select-all %lld ms; down and up again in "
                 "%lld ms; longest UI stall %lld ms down, %lld ms up\n",
-                qPrintable(name), static_cast<long long>(screen->files().size()),
+                qPrintable(name), static_cast<long long>(screen->filePaths().size()),
                 static_cast<long long>(shown), static_cast<long long>(selectAll),
                 static_cast<long long>(clock.elapsed()), static_cast<long long>(downStall),
                 static_cast<long long>(upStall));
@@ -598,7 +598,7 @@ void textListBench(TestApp& app, ListMember member, int count, const char* folde
     if (flick) {
         flickDownAndUp(qPrintable(name), app, grid, scroll);
     }
-    const std::size_t results = screen->files().size();
+    const std::size_t results = static_cast<std::size_t>(screen->fileCount());
     reportClosed(qPrintable(name), beforeKb, openKb, closeList(app), results);
 }
 

@@ -20,7 +20,8 @@ namespace vandrel {
 AppRuntime::AppRuntime(PlatformServices& platform, std::unique_ptr<FileSearchService> search)
     : m_platform(platform), m_localization(*platform.preferences),
       m_search(search ? std::move(search) : std::make_unique<NativeFileSearchService>(platform.os)),
-      m_context(platform, m_localization, *m_search), m_bridge(m_context)
+      m_context(platform, m_localization, *m_search), m_bridge(m_context),
+      m_thumbnailDecoders(platform.fileAttributes)
 {
 }
 

@@ -19,6 +19,11 @@ QtObject {
         return kind in categoryFiles ? folder + categoryFiles[kind] : ""
     }
 
+    // The scan page's picture: dry before any cleaning, green after one.
+    function scan(afterCleaning) {
+        return folder + (afterCleaning ? "yesil.gif" : "kuru.gif")
+    }
+
     // The flag of a language or country code ("tr", "lb"): the picker's flags and the partner row.
     function flag(code) {
         return folder + code + ".png"

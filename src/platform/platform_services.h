@@ -5,6 +5,8 @@
 #include <QString>
 #include <QUrl>
 
+#include "search/offline_files.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -100,6 +102,8 @@ struct PlatformServices {
     SystemBack* systemBack = nullptr;     // null where Back is only ever a key
     QString
         deviceLocaleName; // canonical: language, then optional script and country, joined by "_"
+    // The attributes of a found file, read without touching its data (whether it is in the cloud).
+    AttributeReader fileAttributes = &systemAttributes;
 
     bool isAndroid() const { return os == OsKind::Android; }
     bool isWindows() const { return os == OsKind::Windows; }

@@ -52,8 +52,8 @@ ScreenShell {
                         wrapMode: Text.WordWrap
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
-                        font.bold: view.page.boldTab === tab.index
-                        color: view.page.greyTab === tab.index ? Theme.inactiveTab : Theme.text
+                        font.bold: view.page.currentTab === tab.index
+                        color: view.page.inactiveTab === tab.index ? Theme.inactiveTab : Theme.text
                     }
                     Accessible.name: qsTrId(tab.modelData)
                     onClicked: index === 0 ? view.page.firstTab() : view.page.secondTab()

@@ -7,6 +7,7 @@ import Vandrel
 Rectangle {
     id: view
     required property ListScreenState page
+    readonly property var look: ListLooks.of(page.category)
     color: Theme.background
 
     InsetArea { id: free }
@@ -89,9 +90,9 @@ Rectangle {
         GridView {
             id: grid
             objectName: "tileGrid"
-            readonly property real innerWidth: body.width - 2 * view.page.padding
-            readonly property int columns: view.page.columns(innerWidth)
-            readonly property real tile: view.page.tileSize(innerWidth)
+            readonly property real innerWidth: body.width - 2 * view.look.padding
+            readonly property int columns: ListLooks.columns(innerWidth, view.look)
+            readonly property real tile: ListLooks.tileSize(innerWidth, view.look)
 
             // Bound to the result, not to `visible`: that turns false while another page covers
             // this one, and dropping the model then would lose the scroll position.
@@ -100,13 +101,13 @@ Rectangle {
             visible: hasTiles
             anchors {
                 left: parent.left; top: parent.top; bottom: parent.bottom
-                leftMargin: view.page.padding; topMargin: view.page.padding
-                bottomMargin: view.page.padding
+                leftMargin: view.look.padding; topMargin: view.look.padding
+                bottomMargin: view.look.padding
             }
             // Each cell carries one column gap, so the last column's gap lies outside the inner width.
-            width: innerWidth + view.page.columnGap + 0.5
-            cellWidth: tile + view.page.columnGap
-            cellHeight: tile + view.page.rowGap
+            width: innerWidth + view.look.columnGap + 0.5
+            cellWidth: tile + view.look.columnGap
+            cellHeight: tile + view.look.rowGap
             clip: true
             model: hasTiles ? view.page.tiles : null
             boundsBehavior: Flickable.StopAtBounds
@@ -182,9 +183,9 @@ Rectangle {
                         Text {
                             visible: !view.page.photoTiles
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: view.page.photoTiles ? "" : Icons.glyph(view.page.icon)
+                            text: view.page.photoTiles ? "" : Icons.glyph(view.look.icon)
                             font.family: Icons.material
-                            font.pixelSize: view.page.iconSize
+                            font.pixelSize: view.look.iconSize
                             color: Theme.iconText
                         }
                         Text {
@@ -250,14 +251,14 @@ Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(implicitWidth, clearButton.widestLabel)
                     text: view.page.clearLines[0]
-                    font.pixelSize: view.page.twoLineClear ? 16 : 14
+                    font.pixelSize: view.page.clearLines.length > 1 ? 16 : 14
                     color: clearButton.enabled ? Theme.textOnColour : Theme.disabledText
                 }
                 FitLabel {
                     objectName: "clearCount"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(implicitWidth, clearButton.widestLabel)
-                    visible: view.page.twoLineClear
+                    visible: view.page.clearLines.length > 1
                     text: view.page.clearLines[1] ?? ""
                     font.pixelSize: 12
                     color: clearButton.enabled ? Theme.textOnColour : Theme.disabledText

@@ -37,7 +37,7 @@ ScreenShell {
             AnimatedImage {
                 objectName: "scanPicture"
                 anchors.fill: parent
-                source: "qrc:/" + view.page.imagePath
+                source: Pictures.scan(view.page.afterCleaning)
                 fillMode: Image.PreserveAspectCrop
                 clip: true
                 playing: view.page.onTop

@@ -10,8 +10,8 @@ namespace {
 DashboardLook bigFilesLook()
 {
     DashboardLook look;
-    look.boldTab = 1;
-    look.greyTab = 0;
+    look.currentTab = 1;
+    look.inactiveTab = 0;
     return look;
 }
 

@@ -2,8 +2,8 @@
 
 // The shared dashboard: a tab row, a grid of category pictures, CLEAR and Back. DashboardView.qml
 // is the one layout; each dashboard-like screen is a DashboardState subclass that plugs in by
-//  - passing its category cells and its DashboardLook (tab marks, CLEAR colour, Back style) to
-//    the constructor, and
+//  - passing its category cells and its DashboardLook (which tab is current, what CLEAR does,
+//    which Back it has) to the constructor, and
 //  - overriding the control slots it gives an action (firstTab, secondTab, openCategory, clear,
 //    back, firstFrameShown); the ones it leaves alone do nothing, except back(), which opens a
 //    new home page on top, and openCategory(), which opens the tapped category's list screen,
@@ -28,14 +28,15 @@ struct DashboardCategory {
     ListMember screen;
 };
 
-// How a dashboard variant marks its tabs and draws CLEAR and Back (the view picks the colours).
+// What sets a dashboard variant apart; the view draws each state its own way.
 struct DashboardLook {
+    // The dashboards' own Back, or the lesser one of the clearing screen.
     enum class BackStyle { Boxed, Faint };
     static constexpr int noTab = -1;
 
-    int boldTab = 0;        // the tab drawn black and bold (noTab: none)
-    int greyTab = 1;        // the tab drawn black at 45% opacity (noTab: none)
-    bool clearRuns = false; // CLEAR starts a deletion: green; otherwise the inert grey-blue
+    int currentTab = 0;     // the tab that names this screen (noTab: none)
+    int inactiveTab = 1;    // the tab marked as leading elsewhere (noTab: none)
+    bool clearRuns = false; // CLEAR starts a deletion; otherwise it does nothing
     BackStyle backStyle = BackStyle::Boxed;
 };
 
@@ -49,10 +50,10 @@ class DashboardState : public PageState {
     QML_UNCREATABLE("Made by the app")
     // [{ kind, captionKey }] in display order.
     Q_PROPERTY(QVariantList cells READ cells CONSTANT)
-    Q_PROPERTY(int boldTab READ boldTab CONSTANT)
-    Q_PROPERTY(int greyTab READ greyTab CONSTANT)
+    Q_PROPERTY(int currentTab READ currentTab CONSTANT)
+    Q_PROPERTY(int inactiveTab READ inactiveTab CONSTANT)
     Q_PROPERTY(bool clearRuns READ clearRuns CONSTANT)
-    // true: black size 12 on a white rounded box; false: black at 26% opacity, size 10.
+    // The dashboards' own Back (true) or the clearing screen's lesser one (false).
     Q_PROPERTY(bool boxedBack READ boxedBack CONSTANT)
 
 public:
@@ -61,8 +62,8 @@ public:
     QUrl view() const override { return viewUrl("screens/DashboardView.qml"); }
 
     QVariantList cells() const;
-    int boldTab() const { return m_look.boldTab; }
-    int greyTab() const { return m_look.greyTab; }
+    int currentTab() const { return m_look.currentTab; }
+    int inactiveTab() const { return m_look.inactiveTab; }
     bool clearRuns() const { return m_look.clearRuns; }
     bool boxedBack() const { return m_look.backStyle == DashboardLook::BackStyle::Boxed; }
 

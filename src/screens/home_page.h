@@ -6,6 +6,10 @@
 #include <QString>
 #include <QUrl>
 
+namespace vandrel::testing {
+struct StateAccess;
+}
+
 namespace vandrel {
 
 class LanguageDropdownButtonState;
@@ -31,12 +35,6 @@ public:
         QStringLiteral("We cannot help you without access to all files.");
     static inline const QString launchFailure = QStringLiteral("Could not launch ");
 
-    // The start button. Android asks for access first; every other system goes straight on.
-    QCoro::Task<> handleTap();
-    // Opens `link`, falling back for the two profiles when the launcher cannot open it.
-    // Returns the failure text ("Could not launch " + link), or an empty text when opened.
-    QCoro::Task<QString> launchUrl(QUrl link);
-
     // The view's entry points: the flows run on; their results need no answer here.
     Q_INVOKABLE void tap();
     Q_INVOKABLE void launch(const QUrl& link);
@@ -46,6 +44,13 @@ public:
     QUrl instagramUrl() const { return m_instagramUrl; }
 
 private:
+    friend struct testing::StateAccess;
+
+    // The start button. Android asks for access first; every other system goes straight on.
+    QCoro::Task<> handleTap();
+    // Opens `link`, falling back for the two profiles when the launcher cannot open it.
+    // Returns the failure text ("Could not launch " + link), or an empty text when opened.
+    QCoro::Task<QString> launchUrl(QUrl link);
     void navigateToScanPage();
     void showSnackBar();
 

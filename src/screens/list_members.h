@@ -16,27 +16,15 @@ enum class TileCaption { FileName, FullPath };
 struct ListMemberInfo {
     ListMember member;
     Category holds;            // the search whose files the list shows
-    std::string_view name;     // the screen's name, e.g. "UnusedPhotosScreen"
     std::string_view titleKey; // catalogue key of the title
     std::string_view noResult; // fixed English text, shown as it stands in every language
-    int widestTile;            // E
-    int rowGap;                // m
-    int columnGap;             // s
-    int padding;               // p, on all four sides of the grid
-    bool photo;                // the tile shows the photo itself instead of an icon
-    std::string_view icon;     // icon name when not a photo
-    int iconSize;
-    TileCaption caption;
+    bool photo;                // the tiles show the photos themselves; the others show the category
+    TileCaption caption;       // what the text under each tile says
     HandOverList handOver;
     bool storageAccess; // asks for storage access before searching
     bool twoLineClear;  // CLEAR label on two lines
 };
 
 const ListMemberInfo& listMemberInfo(ListMember);
-
-// Columns of a grid whose width inside the padding is `innerWidth`: ceil(W / (E + s)), at least 1.
-int gridColumns(double innerWidth, int widestTile, int columnGap);
-// Width (and height) of one square tile in that grid.
-double gridTileSize(double innerWidth, int widestTile, int columnGap);
 
 } // namespace vandrel

@@ -93,11 +93,6 @@ ListScreenState::~ListScreenState()
     PhotoThumbnails::forget(m_screenId);
 }
 
-QString ListScreenState::memberName() const
-{
-    return QString::fromLatin1(m_info.name.data(), qsizetype(m_info.name.size()));
-}
-
 QString ListScreenState::titleKey() const
 {
     return QString::fromLatin1(m_info.titleKey.data(), qsizetype(m_info.titleKey.size()));
@@ -108,9 +103,10 @@ QString ListScreenState::noResultMessage() const
     return QString::fromLatin1(m_info.noResult.data(), qsizetype(m_info.noResult.size()));
 }
 
-QString ListScreenState::icon() const
+QString ListScreenState::category() const
 {
-    return QString::fromLatin1(m_info.icon.data(), qsizetype(m_info.icon.size()));
+    const std::string_view name = categoryName(m_info.holds);
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
 int ListScreenState::selectedCount() const
@@ -153,15 +149,10 @@ void ListScreenState::openFile(int index)
     }
 }
 
-std::vector<FoundFile> ListScreenState::selectedFiles() const
-{
-    return m_selected.picked(m_files);
-}
-
 std::array<std::vector<FoundFile>, 4> ListScreenState::handOver() const
 {
     std::array<std::vector<FoundFile>, 4> lists;
-    lists.at(static_cast<std::size_t>(m_info.handOver)) = selectedFiles();
+    lists.at(static_cast<std::size_t>(m_info.handOver)) = m_selected.picked(m_files);
     return lists;
 }
 
@@ -188,16 +179,6 @@ QStringList clearButtonLines(bool twoLines, int count, const QString& clear,
     if (twoLines)
         return {clear, number + QLatin1Char(' ') + selected};
     return {clear + QStringLiteral(" (") + number + QStringLiteral(") ") + selected};
-}
-
-int ListScreenState::columns(qreal innerWidth) const
-{
-    return gridColumns(innerWidth, m_info.widestTile, m_info.columnGap);
-}
-
-qreal ListScreenState::tileSize(qreal innerWidth) const
-{
-    return gridTileSize(innerWidth, m_info.widestTile, m_info.columnGap);
 }
 
 QUrl ListScreenState::photoUrl(int index) const

@@ -14,6 +14,10 @@
 #include <memory>
 #include <vector>
 
+namespace vandrel::testing {
+struct StateAccess;
+}
+
 namespace vandrel {
 
 class ListScreenState;
@@ -48,13 +52,9 @@ class ListScreenState : public PageState {
     QML_UNCREATABLE("Pushed by the dashboards")
     Q_PROPERTY(QString titleKey READ titleKey CONSTANT)
     Q_PROPERTY(QString noResultMessage READ noResultMessage CONSTANT)
-    Q_PROPERTY(int rowGap READ rowGap CONSTANT)
-    Q_PROPERTY(int columnGap READ columnGap CONSTANT)
-    Q_PROPERTY(int padding READ padding CONSTANT)
+    // The search whose files the list shows, by its name ("photos", "big-videos"...).
+    Q_PROPERTY(QString category READ category CONSTANT)
     Q_PROPERTY(bool photoTiles READ photoTiles CONSTANT)
-    Q_PROPERTY(QString icon READ icon CONSTANT)
-    Q_PROPERTY(int iconSize READ iconSize CONSTANT)
-    Q_PROPERTY(bool twoLineClear READ twoLineClear CONSTANT)
     // The count, not the list: a binding on a list property copies every path into the engine.
     Q_PROPERTY(int fileCount READ fileCount NOTIFY filePathsChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
@@ -69,25 +69,17 @@ public:
     QUrl view() const override { return viewUrl("screens/ListScreen.qml"); }
     void started() override;
 
-    QString memberName() const;
     QString titleKey() const;
     QString noResultMessage() const;
-    int rowGap() const { return m_info.rowGap; }
-    int columnGap() const { return m_info.columnGap; }
-    int padding() const { return m_info.padding; }
+    QString category() const;
     bool photoTiles() const { return m_info.photo; }
-    QString icon() const;
-    int iconSize() const { return m_info.iconSize; }
-    bool twoLineClear() const { return m_info.twoLineClear; }
 
-    // `_filePaths` as display texts, made from files() when asked: only the native paths and
-    // their identities are kept, and a tile makes its own text.
+    // The found paths as display texts, made from the native paths when asked: only the native
+    // paths and their identities are kept, and a tile makes its own text.
     QStringList filePaths() const;
     int fileCount() const { return static_cast<int>(m_files.size()); }
-    const std::vector<FoundFile>& files() const { return m_files; }
     bool isLoading() const { return m_isLoading; }
     int selectedCount() const;
-    bool selectAll() const { return m_selected.selectAll(); }
     bool isSelected(int index) const;
     ListTilesModel* tiles() { return &m_tiles; }
 
@@ -98,19 +90,11 @@ public:
     Q_INVOKABLE void openFile(int index);
     // CLEAR: the ticked files, in result order, go to a new clearing screen on top of this one.
     Q_INVOKABLE void clearSelected();
-    // The ticked files in result order.
-    std::vector<FoundFile> selectedFiles() const;
-    // The clearing screen's four lists (audios, photos, videos, documents): the ticked files in
-    // this member's list, the other three empty.
-    std::array<std::vector<FoundFile>, 4> handOver() const;
 
     // The lines of the CLEAR button in the current language; they change with the ticks and
     // with the language.
     QStringList clearLines() const;
 
-    // Grid arithmetic for the view, from the width inside the padding.
-    Q_INVOKABLE int columns(qreal innerWidth) const;
-    Q_INVOKABLE qreal tileSize(qreal innerWidth) const;
     // The picture of tile `index` for a photo member (decoded off the UI thread).
     QUrl photoUrl(int index) const;
     QString caption(int index) const;
@@ -124,15 +108,22 @@ signals:
     void searchFinished();
 
 private:
+    friend class ListTilesModel;
+    friend struct testing::StateAccess;
+
+    // The clearing screen's four lists (audios, photos, videos, documents): the ticked files in
+    // result order in this member's list, the other three empty.
+    std::array<std::vector<FoundFile>, 4> handOver() const;
+    const std::vector<FoundFile>& files() const { return m_files; }
     QCoro::Task<> runSearch();
     QCoro::Task<bool> storageAccessGranted();
     void setResult(std::vector<FoundFile> files);
 
     const ListMemberInfo& m_info;
     const int m_screenId;
-    Selection m_selected;           // `_selected` (and `_selectAll`)
-    std::vector<FoundFile> m_files; // `_filePaths`, native
-    bool m_isLoading = true;        // `_isLoading`
+    Selection m_selected; // one tick per found file, and the select-all state
+    std::vector<FoundFile> m_files;
+    bool m_isLoading = true;
     std::shared_ptr<std::atomic<bool>> m_cancel = std::make_shared<std::atomic<bool>>(false);
     ListTilesModel m_tiles;
 };

@@ -8,8 +8,10 @@
 #include <QImage>
 #include <QImageReader>
 #include <QMutex>
+#include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <map>
@@ -25,6 +27,7 @@
 namespace vandrel {
 
 struct DecoderShared {
+    AttributeReader readAttributes = &systemAttributes;
     QThreadPool pool;
     // Held by the jobs too, which must never hold the pool that runs them.
     std::shared_ptr<std::atomic<bool>> stopping = std::make_shared<std::atomic<bool>>(false);
@@ -119,13 +122,14 @@ public:
             ++m_decoders->pendingResponses;
         }
         m_link->response = this;
-        m_decoders->pool.start([link = m_link, stopping = m_decoders->stopping, id, box] {
+        m_decoders->pool.start([link = m_link, stopping = m_decoders->stopping,
+                                readAttributes = m_decoders->readAttributes, id, box] {
             const RunningWork::Job job(runningWork(), WorkKind::Reading);
             QImage image;
             if (!link->cancelled.load() && !stopping->load()) {
                 const std::filesystem::path path = lookUp(id);
                 if (!path.empty()) {
-                    image = decodeThumbnail(path, box);
+                    image = decodeThumbnail(path, box, readAttributes);
                 }
             }
             // Posted while the response is known to live; a response deleted later drops it.
@@ -174,10 +178,11 @@ private:
 
 } // namespace
 
-QImage decodeThumbnail(const std::filesystem::path& path, const QSize& box)
+QImage decodeThumbnail(const std::filesystem::path& path, const QSize& box,
+                       AttributeReader readAttributes)
 {
     // Reading a file whose data is in the cloud would download it whole: its tile stays empty.
-    if (!dataIsLocal(path)) {
+    if (!dataIsLocal(path, readAttributes)) {
         return {};
     }
     QFile file;
@@ -199,9 +204,16 @@ QImage decodeThumbnail(const std::filesystem::path& path, const QSize& box)
     return reader.read(); // null when unreadable, corrupt or over the allocation limit
 }
 
-ThumbnailDecoders::ThumbnailDecoders() : m_shared(std::make_shared<DecoderShared>())
+int PhotoThumbnails::maxParallelDecodes()
 {
-    m_shared->pool.setMaxThreadCount(PhotoThumbnails::maxParallelDecodes);
+    return std::clamp(QThread::idealThreadCount() / 2, 2, 4);
+}
+
+ThumbnailDecoders::ThumbnailDecoders(AttributeReader readAttributes)
+    : m_shared(std::make_shared<DecoderShared>())
+{
+    m_shared->readAttributes = readAttributes;
+    m_shared->pool.setMaxThreadCount(PhotoThumbnails::maxParallelDecodes());
 }
 
 ThumbnailDecoders::~ThumbnailDecoders()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/found_file.h"
+#include "search/offline_files.h"
 
 #include <QImage>
 #include <QQuickAsyncImageProvider>
@@ -20,7 +21,8 @@ struct DecoderShared;
 // all be finished before the engine is destroyed (finish()).
 class ThumbnailDecoders {
 public:
-    ThumbnailDecoders();
+    // Asks `readAttributes` before opening a photo, so one whose data is elsewhere stays closed.
+    explicit ThumbnailDecoders(AttributeReader readAttributes = &systemAttributes);
     ~ThumbnailDecoders();
     ThumbnailDecoders(const ThumbnailDecoders&) = delete;
     ThumbnailDecoders& operator=(const ThumbnailDecoders&) = delete;
@@ -42,8 +44,10 @@ private:
 class PhotoThumbnails : public QQuickAsyncImageProvider {
 public:
     static constexpr const char* providerId = "thumbs";
-    // Decodes at once; more would only compete with the search and the UI for the two cores.
-    static constexpr int maxParallelDecodes = 2;
+    // Decodes at once on the running machine: half its cores, so the search and the UI keep the
+    // rest; at least two, so one slow picture does not hold up the others; at most four, which
+    // bounds the memory of the pictures in flight.
+    static int maxParallelDecodes();
 
     // Decodes on `decoders`, which its owner ends at shutdown: the engine does not delete its
     // image providers, so threads of the provider's own would outlive the app.
@@ -62,8 +66,9 @@ private:
 };
 
 // Decodes the photo at `path` to fit `box` (never enlarged, proportions and EXIF orientation
-// kept). Only a regular file is read; anything else, or a file that fails to decode, gives a
-// null image.
-QImage decodeThumbnail(const std::filesystem::path& path, const QSize& box);
+// kept). Only a regular file whose data is here (as `readAttributes` tells) is read; anything
+// else, or a file that fails to decode, gives a null image.
+QImage decodeThumbnail(const std::filesystem::path& path, const QSize& box,
+                       AttributeReader readAttributes = &systemAttributes);
 
 } // namespace vandrel

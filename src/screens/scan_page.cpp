@@ -9,8 +9,6 @@ namespace vandrel {
 
 ScanPageState::ScanPageState(AppContext& context, bool afterCleaning)
     : PageState(context), m_afterCleaning(afterCleaning),
-      m_imagePath(afterCleaning ? QStringLiteral("assets/images/yesil.gif")
-                                : QStringLiteral("assets/images/kuru.gif")),
       m_buttonText(context.localization.text(QStringLiteral("scan")))
 {
 }

@@ -12,7 +12,7 @@ class ScanPageState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the app")
-    Q_PROPERTY(QString imagePath READ imagePath CONSTANT)
+    Q_PROPERTY(bool afterCleaning READ afterCleaning CONSTANT)
     Q_PROPERTY(QString buttonText READ buttonText NOTIFY buttonTextChanged)
 
 public:
@@ -29,7 +29,6 @@ public:
     Q_INVOKABLE void openHomePage();
 
     bool afterCleaning() const { return m_afterCleaning; }
-    QString imagePath() const { return m_imagePath; }
     QString buttonText() const { return m_buttonText; }
 
 signals:
@@ -39,7 +38,6 @@ private:
     void openDashboard();
 
     const bool m_afterCleaning;
-    const QString m_imagePath;
     // Fetched once in the language of the moment; later language changes do not reach it.
     QString m_buttonText;
 };

@@ -125,8 +125,8 @@ void logFilesLeft(const std::vector<FileOutcome>& outcomes)
 DashboardLook clearingLook()
 {
     DashboardLook look;
-    look.boldTab = DashboardLook::noTab;
-    look.greyTab = 1;
+    look.currentTab = DashboardLook::noTab;
+    look.inactiveTab = 1;
     look.clearRuns = true;
     look.backStyle = DashboardLook::BackStyle::Faint;
     return look;

@@ -10,6 +10,10 @@
 #include <optional>
 #include <vector>
 
+namespace vandrel::testing {
+struct StateAccess;
+}
+
 namespace vandrel {
 
 // The files a list screen hands over, in four lists that are never changed afterwards.
@@ -37,11 +41,6 @@ public:
                         std::vector<FoundFile> selectedVideos,
                         std::vector<FoundFile> selectedDocuments);
 
-    std::vector<FoundFile> combinedList() const { return m_request->combinedList(); }
-
-    // One complete CLEAR run; each call is independent of any run still under way.
-    QCoro::Task<> runClear();
-
 public slots:
     // Starts a run and returns at once; CLEAR stays enabled while runs are under way.
     void clear() override;
@@ -49,6 +48,10 @@ public slots:
     void back() override;
 
 private:
+    friend struct testing::StateAccess;
+
+    // One complete CLEAR run; each call is independent of any run still under way.
+    QCoro::Task<> runClear();
     // Milligrams of CO2e that deleting the combined list avoids; std::nullopt when a file cannot
     // be measured. The sizes are read off the UI thread.
     QCoro::Task<std::optional<double>> calculateCarbonFootprint();

@@ -1,7 +1,5 @@
 #include "search/offline_files.h"
 
-#include <atomic>
-
 #ifdef _WIN32
 #include "search/entry_status.h"
 
@@ -9,11 +7,6 @@
 #endif
 
 namespace vandrel {
-namespace {
-
-std::atomic<AttributeReader> attributeReader{&systemAttributes};
-
-} // namespace
 
 bool dataIsLocal(std::uint32_t attributes)
 {
@@ -60,15 +53,10 @@ std::optional<std::uint32_t> systemAttributes(const std::filesystem::path&)
 }
 #endif
 
-bool dataIsLocal(const std::filesystem::path& path)
+bool dataIsLocal(const std::filesystem::path& path, AttributeReader readAttributes)
 {
-    const auto attributes = attributeReader.load()(path);
+    const auto attributes = readAttributes(path);
     return attributes && dataIsLocal(*attributes);
-}
-
-AttributeReader setAttributeReader(AttributeReader reader)
-{
-    return attributeReader.exchange(reader);
 }
 
 } // namespace vandrel

@@ -23,12 +23,8 @@ bool dataIsLocal(std::uint32_t attributes);
 using AttributeReader = std::optional<std::uint32_t> (*)(const std::filesystem::path&);
 std::optional<std::uint32_t> systemAttributes(const std::filesystem::path& path);
 
-// Whether the data of the file at `path` may be read without a download: false also when its
-// attributes cannot be read. Safe to call from any thread.
-bool dataIsLocal(const std::filesystem::path& path);
-
-// Replaces the reader that dataIsLocal(path) asks (tests fake placeholders with it); returns the
-// one it replaces.
-AttributeReader setAttributeReader(AttributeReader reader);
+// Whether the data of the file at `path` may be read without a download, as `readAttributes`
+// tells: false also when the attributes cannot be read. Safe to call from any thread.
+bool dataIsLocal(const std::filesystem::path& path, AttributeReader readAttributes);
 
 } // namespace vandrel

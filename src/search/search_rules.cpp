@@ -1,6 +1,7 @@
 #include "search/search_rules.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vandrel {
 namespace {
@@ -8,71 +9,30 @@ namespace {
 using std::chrono::floor;
 using std::chrono::microseconds;
 
+// One list per kind of file; a category and its big counterpart share theirs.
+constexpr std::array<std::string_view, 3> kPhotoExtensions{".jpg", ".png", ".jpeg"};
+constexpr std::array<std::string_view, 3> kVideoExtensions{".mp4", ".avi", ".mkv"};
+constexpr std::array<std::string_view, 3> kAudioExtensions{"mp3", "wav", "aac"};
+constexpr std::array<std::string_view, 3> kDocumentExtensions{"pdf", "docx", "doc"};
+constexpr std::array<std::string_view, 2> kArchiveExtensions{"zip", "apk"};
+
 constexpr std::array<CategoryRule, 8> kRules{{
-    {Category::Photos,
-     "photos",
-     ExtensionRule::FileNameExtension,
-     {".jpg", ".png", ".jpeg"},
-     3,
-     EntryFilter::EveryEntry,
-     StatusTest::MinAge,
-     false},
-    {Category::Videos,
-     "videos",
-     ExtensionRule::FileNameExtension,
-     {".mp4", ".avi", ".mkv"},
-     3,
-     EntryFilter::FilesOnly,
-     StatusTest::MinAge,
-     false},
-    {Category::BigVideos,
-     "big-videos",
-     ExtensionRule::FileNameExtension,
-     {".mp4", ".avi", ".mkv"},
-     3,
-     EntryFilter::FilesOnly,
-     StatusTest::LengthAbove,
-     false},
-    {Category::Audio,
-     "audio",
-     ExtensionRule::LowerPathSuffix,
-     {"mp3", "wav", "aac"},
-     3,
-     EntryFilter::FilesOnly,
-     StatusTest::MinAge,
-     false},
-    {Category::Documents,
-     "documents",
-     ExtensionRule::PathSuffix,
-     {"pdf", "docx", "doc"},
-     3,
-     EntryFilter::EveryEntry,
-     StatusTest::MinAge,
-     false},
-    {Category::BigDocuments,
-     "big-documents",
-     ExtensionRule::PathSuffix,
-     {"pdf", "docx", "doc"},
-     3,
-     EntryFilter::EveryEntry,
-     StatusTest::MinSize,
-     false},
-    {Category::Archives,
-     "archives",
-     ExtensionRule::PathSuffix,
-     {"zip", "apk"},
-     2,
-     EntryFilter::EveryEntry,
-     StatusTest::NotInFuture,
-     true},
-    {Category::BigArchives,
-     "big-archives",
-     ExtensionRule::PathSuffix,
-     {"zip", "apk"},
-     2,
-     EntryFilter::EveryEntry,
-     StatusTest::SizeMbAbove,
-     true},
+    {Category::Photos, "photos", ExtensionRule::FileNameExtension, kPhotoExtensions,
+     EntryFilter::EveryEntry, StatusTest::MinAge, false},
+    {Category::Videos, "videos", ExtensionRule::FileNameExtension, kVideoExtensions,
+     EntryFilter::FilesOnly, StatusTest::MinAge, false},
+    {Category::BigVideos, "big-videos", ExtensionRule::FileNameExtension, kVideoExtensions,
+     EntryFilter::FilesOnly, StatusTest::LengthAbove, false},
+    {Category::Audio, "audio", ExtensionRule::LowerPathSuffix, kAudioExtensions,
+     EntryFilter::FilesOnly, StatusTest::MinAge, false},
+    {Category::Documents, "documents", ExtensionRule::PathSuffix, kDocumentExtensions,
+     EntryFilter::EveryEntry, StatusTest::MinAge, false},
+    {Category::BigDocuments, "big-documents", ExtensionRule::PathSuffix, kDocumentExtensions,
+     EntryFilter::EveryEntry, StatusTest::MinSize, false},
+    {Category::Archives, "archives", ExtensionRule::PathSuffix, kArchiveExtensions,
+     EntryFilter::EveryEntry, StatusTest::NotInFuture, true},
+    {Category::BigArchives, "big-archives", ExtensionRule::PathSuffix, kArchiveExtensions,
+     EntryFilter::EveryEntry, StatusTest::SizeMbAbove, true},
 }};
 
 constexpr bool tableFollowsEnumOrder()
@@ -147,7 +107,7 @@ bool nameMatches(const CategoryRule& rule, std::basic_string_view<Char> name)
     }
     const bool foldCase = rule.extensionRule == ExtensionRule::LowerPathSuffix;
     return std::any_of(
-        rule.extensions.begin(), rule.extensions.begin() + rule.extensionCount,
+        rule.extensions.begin(), rule.extensions.end(),
         [&](std::string_view wanted) { return equalsAscii(extension, wanted, foldCase); });
 }
 
@@ -166,7 +126,8 @@ bool passesTest(const CategoryRule& rule, std::chrono::system_clock::time_point 
     case StatusTest::MinSize:
         return size >= kBigSize;
     case StatusTest::SizeMbAbove:
-        return static_cast<double>(size) / 1048576.0 > 200.0;
+        return static_cast<double>(size) / static_cast<double>(kBytesPerMb) >
+               static_cast<double>(kBigSizeMb);
     case StatusTest::LengthAbove:
         return size > kBigSize;
     }

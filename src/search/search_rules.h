@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace vandrel {
@@ -40,19 +40,21 @@ enum class StatusTest {
     MinAge,      // unchanged for at least half a year
     NotInFuture, // modified no later than now
     MinSize,     // at least 200 MB, compared as integers
-    SizeMbAbove, // size in MB, as a double, above 200.0
+    SizeMbAbove, // size in MB, as a double, above 200
     LengthAbove, // more than 200 MB, compared as integers
 };
 
-inline constexpr std::chrono::microseconds kHalfYear{15'552'000'000'000}; // 180 days
-inline constexpr std::int64_t kBigSize = 209'715'200;                     // 200 MB
+inline constexpr std::chrono::days kHalfYearDays{180};
+inline constexpr std::chrono::microseconds kHalfYear = kHalfYearDays;
+inline constexpr std::int64_t kBigSizeMb = 200;
+inline constexpr std::int64_t kBytesPerMb = 1'048'576;
+inline constexpr std::int64_t kBigSize = kBigSizeMb * kBytesPerMb;
 
 struct CategoryRule {
     Category category;
     std::string_view name;
     ExtensionRule extensionRule;
-    std::array<std::string_view, 3> extensions;
-    std::size_t extensionCount;
+    std::span<const std::string_view> extensions;
     EntryFilter entries;
     StatusTest test;
     bool logsAccessDenied; // the archive screens log the folders they cannot list

@@ -172,8 +172,8 @@ private slots:
         QVERIFY(waitFor([&] { return app.navigator().top() != before; }, 2000));
         QCOMPARE(topClass(app), opens);
         if (opens == "ListScreenState") // the tapped category's list, not another one
-            QCOMPARE(app.navigator().topAs<ListScreenState>()->memberName(),
-                     control == "picture1" ? "UnusedVideosScreen" : "InstalledAppsScreen");
+            QCOMPARE(app.navigator().topAs<ListScreenState>()->category(),
+                     control == "picture1" ? "videos" : "archives");
     }
 
     // In a list, the grid is one Tab stop: the current tile holds the focus, the arrow keys move

@@ -1,6 +1,6 @@
 #include "clearing/safe_delete.h"
 
-#include "clearing/file_identity.h"
+#include "listed_file.h"
 #include "outcome_names.h"
 #include "search/file_search.h"
 #include "status_reads.h"
@@ -30,6 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::entryExists;
+using testing::identityOf;
 using testing::listed;
 using testing::StatusReads;
 using testing::TempTree;

@@ -1,4 +1,5 @@
 #include "clearing_fixture.h"
+#include "state_access.h"
 
 #include <QCoroTask>
 #include <QTimer>
@@ -39,7 +40,7 @@ ThirdPageClearState* pushClearingScreen(TestApp& app, std::vector<FoundFile> aud
 
 void runClear(ThirdPageClearState* page)
 {
-    QCoro::waitFor(page->runClear());
+    QCoro::waitFor(StateAccess::runClear(*page));
 }
 
 } // namespace vandrel::testing

@@ -1,4 +1,5 @@
 #include "clearing_fixture.h"
+#include "state_access.h"
 #include "temp_tree.h"
 #include "test_app.h"
 
@@ -146,17 +147,16 @@ private slots:
         QVERIFY(fs::is_empty(dir.root()));
         // The clearing screen stays underneath with its lists as handed over.
         QCOMPARE(app.navigator().at(1), page);
-        QCOMPARE(page->combinedList().size(), static_cast<std::size_t>(sizes.size()));
+        QCOMPARE(StateAccess::combinedList(*page).size(), static_cast<std::size_t>(sizes.size()));
     }
 
     void combinedListKeepsListOrderAndDuplicates()
     {
-        TestApp app;
         auto file = [](const char* name) { return FoundFile{name, {}}; };
-        auto* page = pushClearingScreen(app, {file("a1"), file("a2")}, {file("p")}, {},
-                                        {file("d"), file("a1")});
+        const ClearingRequest request{
+            {file("a1"), file("a2")}, {file("p")}, {}, {file("d"), file("a1")}};
         QStringList order;
-        for (const FoundFile& f : page->combinedList())
+        for (const FoundFile& f : request.combinedList())
             order.append(QString::fromStdString(f.path.string()));
         QCOMPARE(order, (QStringList{"a1", "a2", "p", "d", "a1"}));
     }

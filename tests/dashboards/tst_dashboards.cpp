@@ -25,11 +25,12 @@ void press(DashboardState* dashboard, const QString& control)
         QMetaObject::invokeMethod(dashboard, control.toLatin1().constData());
 }
 
-// What should be on top after a press: "" = nothing new, else a class or list member name.
+// What should be on top after a press: "" = nothing new, else a class name or, for a list
+// screen, the category it shows.
 QString describe(PageState* page)
 {
     if (auto* list = qobject_cast<ListScreenState*>(page))
-        return list->memberName();
+        return list->category();
     return QString::fromLatin1(page->metaObject()->className()).section(QLatin1String("::"), -1);
 }
 
@@ -72,15 +73,15 @@ private slots:
         QTest::newRow("second tab") << "secondTab"
                                     << "ThirdPageBigFState";
         QTest::newRow("photo") << "picture0"
-                               << "UnusedPhotosScreen";
+                               << "photos";
         QTest::newRow("video") << "picture1"
-                               << "UnusedVideosScreen";
+                               << "videos";
         QTest::newRow("audio") << "picture2"
-                               << "UnusedAudiosScreen";
+                               << "audio";
         QTest::newRow("document") << "picture3"
-                                  << "UnusedFilesScreen";
+                                  << "documents";
         QTest::newRow("archives") << "picture4"
-                                  << "InstalledAppsScreen";
+                                  << "archives";
         QTest::newRow("no such picture") << "picture5"
                                          << "";
         QTest::newRow("CLEAR") << "clear"
@@ -103,11 +104,11 @@ private slots:
         QTest::newRow("second tab") << "secondTab"
                                     << "";
         QTest::newRow("video is the big one") << "picture0"
-                                              << "BigFVideosScreen";
+                                              << "big-videos";
         QTest::newRow("document") << "picture1"
-                                  << "BigFilesScreen";
+                                  << "big-documents";
         QTest::newRow("archives") << "picture2"
-                                  << "InstalledAppsScreenBig";
+                                  << "big-archives";
         QTest::newRow("CLEAR") << "clear"
                                << "";
         QTest::newRow("Back") << "back"
@@ -141,10 +142,10 @@ private slots:
         TestApp app;
         ThirdPageState cleaning(app.context(), false);
         ThirdPageBigFState big(app.context());
-        QCOMPARE(cleaning.boldTab(), 0);
-        QCOMPARE(cleaning.greyTab(), 1);
-        QCOMPARE(big.boldTab(), 1);
-        QCOMPARE(big.greyTab(), 0);
+        QCOMPARE(cleaning.currentTab(), 0);
+        QCOMPARE(cleaning.inactiveTab(), 1);
+        QCOMPARE(big.currentTab(), 1);
+        QCOMPARE(big.inactiveTab(), 0);
         for (DashboardState* page :
              {static_cast<DashboardState*>(&cleaning), static_cast<DashboardState*>(&big)}) {
             QVERIFY(!page->clearRuns()); // the grey-blue, inert CLEAR
@@ -291,7 +292,7 @@ private slots:
             archives->mapToScene(QPointF(archives->width() / 2, archives->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, {}, picturePoint.toPoint());
         QVERIFY(waitFor([&] { return app.navigator().depth() == depth + 1; }));
-        QCOMPARE(describe(app.navigator().top()), QStringLiteral("InstalledAppsScreen"));
+        QCOMPARE(describe(app.navigator().top()), QStringLiteral("archives"));
         QVERIFY(waitFor([&] { return !photo->property("playing").toBool(); }));
     }
 

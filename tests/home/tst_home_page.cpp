@@ -1,3 +1,4 @@
+#include "state_access.h"
 #include "test_app.h"
 
 #include "screens/home_page.h"
@@ -38,7 +39,7 @@ std::optional<QVariantMap> runTap(TestApp& app, HomePageState& home, Reply reply
                              prompts.dismiss(id);
                      });
     bool done = false;
-    QCoro::connect(home.handleTap(), &guard, [&] { done = true; });
+    QCoro::connect(StateAccess::handleTap(home), &guard, [&] { done = true; });
     if (!waitFor([&] { return done; }))
         return std::nullopt;
     return shown;
@@ -172,7 +173,7 @@ private slots:
         int dialogId = -1;
         connect(&app.prompts(), &Prompts::dialogRequested, this, [&](int id) { dialogId = id; });
         bool done = false;
-        QCoro::connect(upper->handleTap(), this, [&] { done = true; });
+        QCoro::connect(StateAccess::handleTap(*upper), this, [&] { done = true; });
         QVERIFY(waitFor([&] { return dialogId >= 0; }));
 
         QVERIFY(app.navigator().pop());
@@ -232,7 +233,7 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, failure.toUtf8().constData());
 
         std::optional<QString> result;
-        QCoro::connect(home->launchUrl(QUrl(link)), this,
+        QCoro::connect(StateAccess::launchUrl(*home, QUrl(link)), this,
                        [&](const QString& text) { result = text; });
         QVERIFY(waitFor([&] { return result.has_value(); }));
 

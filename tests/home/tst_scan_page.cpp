@@ -48,7 +48,6 @@ private slots:
         TestApp app;
         QVERIFY(app.showWindow());
         ScanPageState* scan = pushScanPage(app, afterCleaning);
-        QCOMPARE(scan->imagePath(), picture);
 
         QQuickItem* image = nullptr;
         QTRY_VERIFY((image = findItem(app.topView(), QStringLiteral("scanPicture"))));

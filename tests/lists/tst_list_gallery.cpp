@@ -5,6 +5,7 @@
 #include "screens/photo_preview.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -13,8 +14,8 @@
 using namespace vandrel;
 using namespace vandrel::testing;
 
-// Pictures of the list screens for people to look at: loading, empty, photo tiles and icon tiles,
-// in English and in Arabic (mirrored).
+// Pictures of the list screens for people to look at: loading, empty, and the tiles of every list,
+// in every language (Arabic mirrored), at the default width and at 360 px.
 class ListGalleryTest : public QObject {
     Q_OBJECT
 
@@ -22,13 +23,17 @@ private slots:
     void shots_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("en") << QStringLiteral("en");
-        QTest::newRow("ar") << QStringLiteral("ar");
+        QTest::addColumn<int>("width");
+        for (const char* language : {"en", "tr", "fr", "pt", "ro", "ar"}) {
+            QTest::addRow("%s", language) << QString::fromLatin1(language) << 420;
+            QTest::addRow("%s, 360", language) << QString::fromLatin1(language) << 360;
+        }
     }
 
     void shots()
     {
         QFETCH(QString, language);
+        QFETCH(int, width);
         FixtureTree tree;
         const QList<QColor> colours{Qt::darkGreen,   Qt::darkBlue, Qt::darkRed, Qt::darkYellow,
                                     Qt::darkMagenta, Qt::gray,     Qt::darkCyan};
@@ -41,14 +46,26 @@ private slots:
             tree.write(QStringLiteral("Download/reports/report_%1.pdf").arg(i), "x");
         }
         tree.write("Empty/.keep", "");
+        for (int i = 0; i < 3; ++i) {
+            tree.write(QStringLiteral("Media/clip_%1.mp4").arg(i), "x");
+            tree.write(QStringLiteral("Media/song_%1.mp3").arg(i), "x");
+            tree.write(QStringLiteral("Media/pack_%1.zip").arg(i), "x");
+        }
+        // Sparse files: big enough for the big-file lists without writing their bytes.
+        for (const char* name : {"Big/film.mp4", "Big/manual.pdf", "Big/backup.zip"}) {
+            QFile big(tree.write(QString::fromLatin1(name), "x"));
+            QVERIFY(big.resize(qint64(201) * 1024 * 1024));
+            tree.age(QString::fromLatin1(name), 200);
+        }
 
         TestApp app;
         app.localization().changeLanguage(language);
-        QVERIFY(app.showWindow());
+        QVERIFY(app.showWindow({width, 860}));
 
+        const QString suffix = width == 360 ? QStringLiteral("_360") : QString();
         const auto shoot = [&](const QString& name) {
             QTRY_VERIFY(windowSettled(app.window()));
-            QVERIFY(!saveGalleryShot(app.window(), name, language).isEmpty());
+            QVERIFY(!saveGalleryShot(app.window(), name + suffix, language).isEmpty());
         };
         const auto waitLoaded = [&] {
             auto* screen = app.navigator().topAs<ListScreenState>();
@@ -96,6 +113,33 @@ private slots:
         app.navigator().push(makeListScreen(app.context(), ListMember::UnusedAudiosScreen));
         waitLoaded();
         shoot("list_audio_empty");
+        app.navigator().pop();
+
+        // The icon tiles of the other lists, one ticked in each.
+        const struct {
+            ListMember member;
+            const char* root;
+            const char* shot;
+        } others[] = {
+            {ListMember::UnusedVideosScreen, "Media", "list_videos"},
+            {ListMember::UnusedAudiosScreen, "Media", "list_audio"},
+            {ListMember::InstalledAppsScreen, "Media", "list_archives"},
+            {ListMember::BigFVideosScreen, "Big", "list_big_videos"},
+            {ListMember::BigFilesScreen, "Big", "list_big_documents"},
+            {ListMember::InstalledAppsScreenBig, "Big", "list_big_archives"},
+        };
+        for (const auto& other : others) {
+            FixedFileSearchService search({tree.native() / other.root},
+                                          std::chrono::system_clock::now());
+            app.useSearch(search);
+            app.navigator().push(makeListScreen(app.context(), other.member));
+            waitLoaded();
+            auto* list = app.navigator().topAs<ListScreenState>();
+            QVERIFY2(!list->filePaths().isEmpty(), other.shot);
+            list->toggleSelection(0);
+            shoot(QString::fromLatin1(other.shot));
+            app.navigator().pop();
+        }
     }
 
     // The photo page over a photo list, on a phone's width and on the default window.

@@ -1,4 +1,5 @@
 #include "list_fixture.h"
+#include "state_access.h"
 #include "test_app.h"
 
 #include "app/path_text.h"
@@ -6,6 +7,8 @@
 #include "screens/third_screen_clear.h"
 
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -48,6 +51,60 @@ ListScreenState* showList(TestApp& app, const FileSearchService& search, ListMem
     return waitFor([&] { return viewOf(app.window(), screen) != nullptr; }) ? screen : nullptr;
 }
 
+// The list view's look table and grid arithmetic, asked of the QML singleton that holds them.
+class ListLooksProbe {
+public:
+    ListLooksProbe()
+    {
+        m_engine.addImportPath(QStringLiteral(":/"));
+        QQmlComponent component(&m_engine);
+        component.setData(R"(import QtQml
+import Vandrel
+QtObject {
+    function hasLook(category) { return ListLooks.of(category) !== undefined }
+    function columns(width, widest, gap) {
+        return ListLooks.columns(width, { widestTile: widest, columnGap: gap })
+    }
+    function tileSize(width, widest, gap) {
+        return ListLooks.tileSize(width, { widestTile: widest, columnGap: gap })
+    }
+})",
+                          QUrl());
+        m_probe.reset(component.create());
+        if (!m_probe)
+            qWarning() << component.errors();
+    }
+
+    bool hasLook(const QString& category) { return call("hasLook", {category}).toBool(); }
+    int columns(double width, int widest, int gap)
+    {
+        return call("columns", {width, widest, gap}).toInt();
+    }
+    double tileSize(double width, int widest, int gap)
+    {
+        return call("tileSize", {width, widest, gap}).toDouble();
+    }
+
+private:
+    QVariant call(const char* function, const QVariantList& args)
+    {
+        QVariant result;
+        if (!m_probe)
+            return result;
+        const QVariant a = args.value(0), b = args.value(1), c = args.value(2);
+        if (args.size() == 1)
+            QMetaObject::invokeMethod(m_probe.get(), function, Q_RETURN_ARG(QVariant, result),
+                                      Q_ARG(QVariant, a));
+        else
+            QMetaObject::invokeMethod(m_probe.get(), function, Q_RETURN_ARG(QVariant, result),
+                                      Q_ARG(QVariant, a), Q_ARG(QVariant, b), Q_ARG(QVariant, c));
+        return result;
+    }
+
+    QQmlEngine m_engine;
+    std::unique_ptr<QObject> m_probe;
+};
+
 } // namespace
 
 class ListScreenTest : public QObject {
@@ -56,8 +113,8 @@ class ListScreenTest : public QObject {
 private slots:
     // What the member table cannot show by itself: each row sits at its member's place, hands
     // the ticks to the clearing list of the kind its search finds, shows photo tiles exactly
-    // for photos, has a unique name and a title in every language, and opens as a fresh
-    // screen (spinner, nothing ticked).
+    // for photos, shows a category of its own that the view has a look for, has a title in
+    // every language, and opens as a fresh screen (spinner, nothing ticked).
     void membersAgreeWithTheirSearches()
     {
         using enum Category;
@@ -69,6 +126,7 @@ private slots:
             {Archives, SelectedDocuments},  {BigArchives, SelectedDocuments},
         };
         TestApp app;
+        ListLooksProbe looks;
         QStringList names;
         for (const ListMember member :
              {ListMember::UnusedPhotosScreen, ListMember::UnusedVideosScreen,
@@ -77,8 +135,9 @@ private slots:
               ListMember::BigFilesScreen, ListMember::BigFVideosScreen}) {
             const ListMemberInfo& info = listMemberInfo(member);
             auto screen = makeListScreen(app.context(), member);
-            const QString name = screen->memberName();
+            const QString name = screen->category();
             QVERIFY2(info.member == member, qPrintable(name));
+            QVERIFY2(looks.hasLook(name), qPrintable(name));
             QCOMPARE(info.handOver, listOfKind.at(info.holds));
             QCOMPARE(screen->photoTiles(), info.holds == Photos);
             QVERIFY2(!names.contains(name), qPrintable(name));
@@ -116,8 +175,9 @@ private slots:
         QFETCH(int, gap);
         QFETCH(int, columns);
         QFETCH(double, tile);
-        QCOMPARE(vandrel::gridColumns(width, widest, gap), columns);
-        QCOMPARE(gridTileSize(width, widest, gap), tile);
+        ListLooksProbe looks;
+        QCOMPARE(looks.columns(width, widest, gap), columns);
+        QCOMPARE(looks.tileSize(width, widest, gap), tile);
     }
 
     // The screen shows exactly what the search core finds, in its order, and ticks hand over
@@ -144,7 +204,7 @@ private slots:
         app.navigator().push(std::move(owned));
         QVERIFY(finished.count() == 1 || finished.wait(5000));
         QVERIFY(!screen->isLoading());
-        QCOMPARE(pathsOf(screen->files()), pathsOf(expected.files));
+        QCOMPARE(pathsOf(StateAccess::files(*screen)), pathsOf(expected.files));
         QCOMPARE(screen->filePaths().size(), 12);
         QCOMPARE(screen->filePaths().at(0), displayText(expected.files[0].path));
         QCOMPARE(screen->tiles()->rowCount(), 12);
@@ -155,7 +215,7 @@ private slots:
             screen->toggleSelection(i);
         }
         QCOMPARE(screen->selectedCount(), 3);
-        const auto lists = screen->handOver();
+        const auto lists = StateAccess::handOver(*screen);
         QVERIFY(lists[0].empty() && lists[1].empty() && lists[2].empty()); // audios, photos, videos
         const auto& handed = lists[3];
         QCOMPARE(handed.size(), std::size_t(3));
@@ -214,7 +274,6 @@ private slots:
         QVERIFY(waitFor([&] { return !screen->isLoading(); }));
         QVERIFY(screen->filePaths().isEmpty());
         screen->toggleSelectAll();
-        QVERIFY(screen->selectAll());
         QCOMPARE(screen->selectedCount(), 0);
         const int depth = app.navigator().depth();
         screen->clearSelected();
@@ -238,7 +297,7 @@ private slots:
         search.finish(std::move(result));
         QVERIFY(waitFor([&] { return !screen->isLoading(); }));
         QCOMPARE(screen->selectedCount(), 4);
-        QCOMPARE(screen->selectedFiles().size(), std::size_t(4));
+        QCOMPARE(StateAccess::handOver(*screen)[2].size(), std::size_t(4)); // the videos list
     }
 
     // Leaving sets the cancel flag; a result that still arrives is dropped without harm.

@@ -2,6 +2,7 @@
 #include "test_app.h"
 
 #include "app/system_open.h"
+#include "state_access.h"
 #include "screens/list_screen.h"
 #include "screens/photo_preview.h"
 
@@ -93,7 +94,7 @@ private slots:
 
         screen->openFile(3);
         QVERIFY(waitFor([&] { return app.files.opened.size() == 1; }));
-        QVERIFY(app.files.opened.front() == screen->files().at(3).path);
+        QVERIFY(app.files.opened.front() == testing::StateAccess::files(*screen).at(3).path);
         QCOMPARE(screen->selectedCount(), 0);
         QCOMPARE(app.navigator().depth(), depth);
 
@@ -145,7 +146,7 @@ private slots:
         const auto opens = [&](int index, std::size_t count) {
             return waitFor([&] {
                 return app.files.opened.size() == count &&
-                       lastOpened() == screen->files().at(std::size_t(index)).path;
+                       lastOpened() == testing::StateAccess::files(*screen).at(std::size_t(index)).path;
             });
         };
 
@@ -246,7 +247,7 @@ private slots:
 
         longPress(window, findItem(grid, "tile21"));
         QVERIFY(waitFor([&] { return photoPage() && app.settledOn(photoPage()); }));
-        QVERIFY(photoPage()->file().path == list->files().at(21).path);
+        QVERIFY(photoPage()->file().path == testing::StateAccess::files(*list).at(21).path);
         QCOMPARE(photoPage()->fileName(), list->caption(21));
         QVERIFY(!list->isSelected(21));
         QTest::keyClick(window, Qt::Key_Escape);
@@ -275,7 +276,7 @@ private slots:
         QVERIFY(viewer);
         QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(viewer));
         QVERIFY(waitFor([&] { return app.files.opened.size() == 1; }));
-        QVERIFY(app.files.opened.front() == list->files().at(30).path);
+        QVERIFY(app.files.opened.front() == testing::StateAccess::files(*list).at(30).path);
     }
 };
 

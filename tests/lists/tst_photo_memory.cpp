@@ -93,7 +93,7 @@ private slots:
         app.navigator().push(makeListScreen(app.context(), ListMember::UnusedPhotosScreen));
         auto* screen = app.navigator().topAs<ListScreenState>();
         QVERIFY(waitFor([&] { return !screen->isLoading(); }));
-        QCOMPARE(screen->files().size(), std::size_t(photos));
+        QCOMPARE(screen->filePaths().size(), photos);
         QQuickItem* grid = nullptr;
         QVERIFY(waitFor([&] {
             grid = findItem(viewOf(app.window(), screen), QStringLiteral("tileGrid"));

@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QQuickItem>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -388,12 +387,10 @@ private slots:
         tree.write("Pictures/local.jpg", jpegBytes({64, 48}, Qt::darkGreen));
         FixedFileSearchService search({tree.native() / "Pictures"},
                                       std::chrono::system_clock::now());
-        const AttributeReader system = setAttributeReader(&fakeAttributes);
-        const auto restore = qScopeGuard([system] { setAttributeReader(system); });
         OpenWatch watch(tree.root() + "/Pictures");
         QVERIFY(watch.watching());
 
-        TestApp app;
+        TestApp app({.fileAttributes = &fakeAttributes});
         ListScreenState* screen = openPhotoList(app, search);
         QVERIFY(screen);
         QCOMPARE(screen->filePaths().size(), 4);

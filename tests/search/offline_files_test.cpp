@@ -36,7 +36,7 @@ TEST(OfflineFiles, OnlyTheThreeRecallBitsKeepAFileFromBeingRead)
 TEST(OfflineFiles, AskTheAttributeReaderAndReadNothingWhenItCannotAnswer)
 {
     // POSIX files carry no such attributes: every one may be read, as before.
-    EXPECT_TRUE(dataIsLocal(std::filesystem::path("/any/photo.jpg")));
+    EXPECT_TRUE(dataIsLocal(std::filesystem::path("/any/photo.jpg"), &systemAttributes));
 
     const auto fake = [](const std::filesystem::path& path) -> std::optional<std::uint32_t> {
         if (path.filename() == "cloud.jpg") {
@@ -47,15 +47,9 @@ TEST(OfflineFiles, AskTheAttributeReaderAndReadNothingWhenItCannotAnswer)
         }
         return kArchive;
     };
-    const AttributeReader system = setAttributeReader(fake);
-    const bool cloud = dataIsLocal(std::filesystem::path("/p/cloud.jpg"));
-    const bool unknown = dataIsLocal(std::filesystem::path("/p/unknown.jpg"));
-    const bool plain = dataIsLocal(std::filesystem::path("/p/plain.jpg"));
-    setAttributeReader(system);
-    EXPECT_FALSE(cloud);
-    EXPECT_FALSE(unknown);
-    EXPECT_TRUE(plain);
-    EXPECT_EQ(system, &systemAttributes);
+    EXPECT_FALSE(dataIsLocal(std::filesystem::path("/p/cloud.jpg"), fake));
+    EXPECT_FALSE(dataIsLocal(std::filesystem::path("/p/unknown.jpg"), fake));
+    EXPECT_TRUE(dataIsLocal(std::filesystem::path("/p/plain.jpg"), fake));
 }
 
 } // namespace

@@ -125,14 +125,19 @@ TEST(ScanCli, HelpGoesToStandardOutputWithOneLinePerCategory)
             const auto& rule = ruleFor(static_cast<Category>(i));
             const auto lines = linesStartingWith(run.out, "  " + std::string(rule.name) + " ");
             ASSERT_EQ(lines.size(), 1u) << rule.name << " in\n" << run.out;
-            for (std::size_t e = 0; e < rule.extensionCount; ++e) {
-                EXPECT_NE(lines[0].find(rule.extensions[e]), std::string::npos) << lines[0];
+            for (const std::string_view extension : rule.extensions) {
+                EXPECT_NE(lines[0].find(extension), std::string::npos) << lines[0];
             }
             // What follows the name tells the categories apart (videos from big videos).
             descriptions.insert(
                 lines[0].substr(lines[0].find_first_not_of(' ', rule.name.size() + 2)));
         }
         EXPECT_EQ(descriptions.size(), static_cast<std::size_t>(Category::BigArchives) + 1);
+        // The figures are the rules' own, in the units people read.
+        EXPECT_NE(linesStartingWith(run.out, "  documents ").at(0).find("at least 180 days"),
+                  std::string::npos);
+        EXPECT_NE(linesStartingWith(run.out, "  big-videos ").at(0).find("larger than 200 MB"),
+                  std::string::npos);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "temp_tree.h"
 
-#include "clearing/file_identity.h"
+#include "listed_file.h"
 
 #include <fstream>
 #include <random>

@@ -51,6 +51,7 @@ TestApp::TestApp(TestAppOptions options)
     platform.preferences = &preferences;
     platform.deviceLocaleName = options.deviceLocale;
     platform.systemBack = &systemBack;
+    platform.fileAttributes = options.fileAttributes;
     if (options.systemBars) {
         systemBars.margins = *options.systemBars;
         platform.systemBars = &systemBars;

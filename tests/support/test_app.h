@@ -23,6 +23,9 @@ struct TestAppOptions {
     bool pushHomePage = true;
     // Simulated system bars and cutout over the window; none unless given.
     std::optional<QMarginsF> systemBars;
+    // What the app reads of a found file's attributes (cloud placeholders); the system's unless
+    // given.
+    AttributeReader fileAttributes = &systemAttributes;
 };
 
 // A whole app on fake platform services: start-up has run, a home page is on the stack (unless

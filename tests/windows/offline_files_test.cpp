@@ -15,14 +15,15 @@ using testing::WinFolder;
 TEST(WindowsOfflineFiles, LocalFilesMayBeReadUnreadableAttributesMayNot)
 {
     WinFolder folder;
-    EXPECT_TRUE(dataIsLocal(std::filesystem::path(folder.file(L"plain.jpg", Clock::now()))));
+    EXPECT_TRUE(dataIsLocal(std::filesystem::path(folder.file(L"plain.jpg", Clock::now())),
+                            &systemAttributes));
     // Attributes that cannot be read: nothing is read either.
-    EXPECT_FALSE(dataIsLocal(std::filesystem::path(folder / L"gone.jpg")));
+    EXPECT_FALSE(dataIsLocal(std::filesystem::path(folder / L"gone.jpg"), &systemAttributes));
     // Long paths are asked in their extended form, as the search lists them.
     const std::wstring deep = folder.file(std::wstring(20, L'd') + L"\\" + std::wstring(120, L'e') +
                                               L"\\" + std::wstring(140, L'f') + L".jpg",
                                           Clock::now());
-    EXPECT_TRUE(dataIsLocal(std::filesystem::path(deep)));
+    EXPECT_TRUE(dataIsLocal(std::filesystem::path(deep), &systemAttributes));
 }
 
 TEST(WindowsOfflineFiles, AFileMarkedOfflineIsNotRead)
@@ -35,7 +36,7 @@ TEST(WindowsOfflineFiles, AFileMarkedOfflineIsNotRead)
     if ((::GetFileAttributesW(moved.c_str()) & FILE_ATTRIBUTE_OFFLINE) == 0) {
         GTEST_SKIP() << "this file system does not keep FILE_ATTRIBUTE_OFFLINE";
     }
-    EXPECT_FALSE(dataIsLocal(std::filesystem::path(moved)));
+    EXPECT_FALSE(dataIsLocal(std::filesystem::path(moved), &systemAttributes));
     ::SetFileAttributesW(moved.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 

@@ -27,19 +27,20 @@ constexpr const char* kHelpOptions =
     "\n"
     "Categories:\n";
 
-const char* testDescription(vandrel::StatusTest test)
+std::string testDescription(vandrel::StatusTest test)
 {
     using vandrel::StatusTest;
+    const std::string bigSize = std::to_string(vandrel::kBigSizeMb) + " MB";
     switch (test) {
     case StatusTest::MinAge:
-        return "unchanged for at least 180 days";
+        return "unchanged for at least " + std::to_string(vandrel::kHalfYearDays.count()) + " days";
     case StatusTest::NotInFuture:
         return "of any age";
     case StatusTest::MinSize:
-        return "of at least 200 MB";
+        return "of at least " + bigSize;
     case StatusTest::SizeMbAbove:
     case StatusTest::LengthAbove:
-        return "larger than 200 MB";
+        return "larger than " + bigSize;
     }
     return "";
 }
@@ -52,14 +53,15 @@ void printHelp()
     for (int i = 0; i <= static_cast<int>(vandrel::Category::BigArchives); ++i) {
         const auto& rule = vandrel::ruleFor(static_cast<vandrel::Category>(i));
         std::string extensions;
-        for (std::size_t e = 0; e < rule.extensionCount; ++e) {
-            extensions += e == 0 ? "" : (e + 1 == rule.extensionCount ? " or " : ", ");
+        const std::size_t count = rule.extensions.size();
+        for (std::size_t e = 0; e < count; ++e) {
+            extensions += e == 0 ? "" : (e + 1 == count ? " or " : ", ");
             extensions += rule.extensions[e].starts_with('.') ? "" : ".";
             extensions += rule.extensions[e];
         }
         const bool anyCase = rule.extensionRule == vandrel::ExtensionRule::LowerPathSuffix;
         std::printf("  %-14s %s files%s %s\n", std::string(rule.name).c_str(), extensions.c_str(),
-                    anyCase ? " (any case)" : "", testDescription(rule.test));
+                    anyCase ? " (any case)" : "", testDescription(rule.test).c_str());
     }
 }
 
