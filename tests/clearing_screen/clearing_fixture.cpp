@@ -1,6 +1,9 @@
 #include "clearing_fixture.h"
 
 #include <QCoroTask>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 #include <QTimer>
 
 namespace vandrel::testing {
@@ -40,6 +43,12 @@ ThirdPageClearState* pushClearingScreen(TestApp& app, std::vector<FoundFile> aud
 void runClear(ThirdPageClearState* page)
 {
     QCoro::waitFor(page->runClear());
+}
+
+void click(QQuickWindow* window, QQuickItem* item)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
 }
 
 } // namespace vandrel::testing
