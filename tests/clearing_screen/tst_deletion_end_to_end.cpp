@@ -161,11 +161,13 @@ private slots:
                 return toast->isVisible() && toast->property("text").toString() == failedText;
             }));
             QVERIFY(!entryExists(first));
+            QVERIFY(entryExists(second));
             QVERIFY(fingerprintOf(second) == replacement);
             QCOMPARE(log.lines, QStringList{"not removed: " + displayText(second) + ": Changed"});
             QCOMPARE(app.navigator().top(), clearing);
         }
         QCOMPARE(user.dialogs.size(), 1);
+        QVERIFY(entryExists(kept));
         QVERIFY(fingerprintOf(kept) == keptBefore);
     }
 };
