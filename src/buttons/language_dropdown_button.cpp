@@ -51,8 +51,12 @@ void LanguageDropdownButtonState::pick(const QString& language)
     if (!m_locales.contains(language))
         return;
     setSelectedLocale(language);
-    m_context.localization.changeLanguage(language);
-    saveLocale(language);
+    // One write per pick: the localisation stores a change of language itself, and the current
+    // language picked again is written once more by the picker.
+    if (language != m_context.localization.language())
+        m_context.localization.changeLanguage(language);
+    else
+        saveLocale(language);
 }
 
 void LanguageDropdownButtonState::setSelectedLocale(const QString& language)

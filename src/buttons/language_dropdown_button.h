@@ -52,8 +52,7 @@ private:
     AppContext& m_context;
     const QStringList m_locales;
     QString m_selectedLocale = QStringLiteral("en");
-    // False until the store has answered; picks made before that leave storing to the
-    // localisation.
+    // False until the store has answered; the picker writes nothing of its own before that.
     bool m_storeAnswered = false;
     bool m_watchingFirstFrame = false;
 };

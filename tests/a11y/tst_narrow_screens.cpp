@@ -73,23 +73,26 @@ qreal naturalWidth(QQuickItem* text, int pixelSize)
     return QFontMetricsF(font).horizontalAdvance(text->property("text").toString());
 }
 
-// The thanks page's two buttons carry labels of one size: 24 wherever both fit side by side
-// within the page's 8 px margins at that size.
-void verifyThanksButtons(QQuickItem* view, qreal width)
+// The thanks page's two buttons carry labels of one size.
+void verifyThanksButtonsMatch(QQuickItem* view)
 {
     QQuickItem* done = findItem(view, QStringLiteral("doneButton"));
     QQuickItem* more = findItem(view, QStringLiteral("continueButton"));
     QVERIFY(done && more);
-    QQuickItem* doneLabel = done->property("contentItem").value<QQuickItem*>();
-    QQuickItem* moreLabel = more->property("contentItem").value<QQuickItem*>();
-    QCOMPARE(drawnPixelSize(doneLabel), drawnPixelSize(moreLabel));
+    QCOMPARE(drawnPixelSize(done->property("contentItem").value<QQuickItem*>()),
+             drawnPixelSize(more->property("contentItem").value<QQuickItem*>()));
+}
+
+// Room the two buttons need side by side with their labels at `pixelSize`, the gap between them
+// included.
+qreal thanksButtonsWidth(QQuickItem* done, QQuickItem* more, int pixelSize)
+{
     qreal needed = sceneRect(more).left() - sceneRect(done).right();
     for (QQuickItem* button : {done, more})
         needed += button->property("leftPadding").toReal() +
                   button->property("rightPadding").toReal() +
-                  naturalWidth(button->property("contentItem").value<QQuickItem*>(), 24);
-    if (needed <= width - 16)
-        QCOMPARE(drawnPixelSize(doneLabel), 24);
+                  naturalWidth(button->property("contentItem").value<QQuickItem*>(), pixelSize);
+    return needed;
 }
 
 } // namespace
@@ -197,7 +200,39 @@ private slots:
                                 QString::number(drawnPixelSize(text)) + " px"));
         }
         if (screen == "thanks")
-            verifyThanksButtons(view, width);
+            verifyThanksButtonsMatch(view);
+    }
+
+    void thanksButtonsKeepTheirSizeWhereTheyFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "tr", "fr", "pt", "ro", "ar"})
+            QTest::newRow(language) << language;
+    }
+
+    // On a wide window both labels have room at their own size, 24, and keep it.
+    void thanksButtonsKeepTheirSizeWhereTheyFit()
+    {
+        QFETCH(QString, language);
+        constexpr int width = 1000;
+        TestApp app;
+        QQuickWindow* window = app.showWindow({width, 860});
+        QVERIFY(window);
+        pickLanguage(app, window, language);
+        if (QTest::currentTestFailed())
+            return;
+        pushScreen(app, QStringLiteral("thanks"));
+        QVERIFY(waitFor([&] { return app.settledOn(app.navigator().top()); }));
+        QVERIFY(waitForFrame(window));
+        QQuickItem* view = app.topView();
+        QQuickItem* done = findItem(view, QStringLiteral("doneButton"));
+        QQuickItem* more = findItem(view, QStringLiteral("continueButton"));
+        QVERIFY(done && more);
+        // The page keeps 8 px margins.
+        const qreal needed = thanksButtonsWidth(done, more, 24);
+        QVERIFY2(needed <= width - 16, qPrintable(QString::number(needed)));
+        for (QQuickItem* button : {done, more})
+            QCOMPARE(drawnPixelSize(button->property("contentItem").value<QQuickItem*>()), 24);
     }
 };
 

@@ -21,9 +21,12 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 using namespace vandrel;
 using namespace vandrel::testing;
@@ -32,7 +35,8 @@ namespace {
 
 constexpr auto probeFlag = "--close-while-busy";
 
-// Photos in <root>/photos; every other category walks <root>/tree.
+// Photos in <root>/photos; every other category walks <root>/tree and then stays busy until the
+// app cancels it, so the close always finds it running, however fast the walk was.
 class FixtureSearchService : public FileSearchService {
 public:
     explicit FixtureSearchService(const QString& root) : m_root(nativePath(root)) {}
@@ -43,6 +47,20 @@ public:
     std::chrono::system_clock::time_point now() const override
     {
         return std::chrono::system_clock::now() + std::chrono::days(400);
+    }
+    QFuture<SearchResult> start(Category category,
+                                std::shared_ptr<std::atomic<bool>> cancel) const override
+    {
+        if (category == Category::Photos)
+            return FileSearchService::start(category, std::move(cancel));
+        return QtConcurrent::run(
+            [category, roots = roots(category), now = now(), cancel = std::move(cancel)] {
+                SearchResult result = searchFiles(category, roots, now, cancel.get());
+                while (!cancel->load())
+                    QThread::msleep(1);
+                result.cancelled = true;
+                return result;
+            });
     }
 
 private:
@@ -163,7 +181,9 @@ private slots:
         }
     }
 
-    // The process leaves main with the main thread alone, soon after the close.
+    // The process leaves main with the main thread alone once the window is closed. The document
+    // search ends only when cancelled, so a close that waited for the work instead of stopping it
+    // would never end and the child would not finish.
     void closingWhileBusyLeavesNoThread()
     {
         QProcess child;
@@ -186,7 +206,6 @@ private slots:
         const QStringList left =
             field(output, QStringLiteral("threads left")).section(' ', 0, 0).split(',');
         QVERIFY2(left.size() == 1 && !left.first().isEmpty(), qPrintable(output));
-        QVERIFY2(field(output, QStringLiteral("close to end")).toInt() < 3000, qPrintable(output));
     }
 
 private:

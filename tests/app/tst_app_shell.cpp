@@ -4,12 +4,13 @@
 #include "screens/home_page.h"
 
 #include <QCoroTask>
-#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 using namespace vandrel;
 using namespace vandrel::testing;
@@ -32,6 +33,24 @@ QCoro::Task<> askAndStore(Prompts& prompts, std::optional<QVariant>& out, bool& 
 }
 
 } // namespace
+
+// Calls a function on a signal known only by name, as the signals of the views' QML types are.
+class SignalHook : public QObject {
+    Q_OBJECT
+
+public:
+    SignalHook(QObject* sender, const char* signal, std::function<void()> onSignal)
+        : m_onSignal(std::move(onSignal))
+    {
+        connect(sender, signal, this, SLOT(fire()));
+    }
+
+private slots:
+    void fire() { m_onSignal(); }
+
+private:
+    std::function<void()> m_onSignal;
+};
 
 class AppShellTest : public QObject {
     Q_OBJECT
@@ -242,8 +261,9 @@ private slots:
         QVERIFY(emblem->mapToScene(QPointF(0, 0)).x() > window->width() / 2.0);
     }
 
-    // Toasts asked for in a row are shown one after the other, in order, each for the short
-    // duration (two seconds) of one run of the toast's timer; then the toast goes.
+    // Toasts asked for in a row are shown one after the other, in order, each for one run of the
+    // toast's timer (two seconds); then the toast goes. Told by the toast's own signals, so a
+    // loaded machine only makes it all later.
     void toastsInARowShowInOrderEachForItsDuration()
     {
         TestApp app;
@@ -254,37 +274,29 @@ private slots:
         auto* timer = toast->findChild<QObject*>(QStringLiteral("toastTimer"));
         QVERIFY(timer);
         QCOMPARE(timer->property("interval").toInt(), 2000);
-        QSignalSpy timeouts(timer, SIGNAL(triggered()));
-        QElapsedTimer clock;
-        QStringList texts;     // what the toast showed, in order ("" once hidden)
-        QList<qint64> since;   // when each began
-        QList<qsizetype> runs; // how often the timer had run out by then
+        QStringList shown{QString()}; // what the toast showed, in order ("" while hidden)
         const auto record = [&] {
             const QString now = toast->isVisible() ? toast->property("text").toString() : QString();
-            if (texts.isEmpty() || texts.last() != now) {
-                texts.append(now);
-                since.append(clock.elapsed());
-                runs.append(timeouts.size());
-            }
+            if (shown.last() != now)
+                shown.append(now);
         };
+        const SignalHook visibility(toast, SIGNAL(visibleChanged()), record);
+        const SignalHook text(toast, SIGNAL(textChanged()), record);
+        // The timer's handler in the view runs before any connection made here, so each entry
+        // holds the changes up to and including those that run made.
+        QList<qsizetype> changesAtRun;
+        const SignalHook runs(timer, SIGNAL(triggered()),
+                              [&] { changesAtRun.append(shown.size()); });
 
-        clock.start();
         app.prompts().showToast(QStringLiteral("first"));
         app.prompts().showToast(QStringLiteral("second"));
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                record();
-                return texts.last().isEmpty();
-            },
-            30000));
-        QCOMPARE(texts, (QStringList{"first", "second", ""}));
-        // Each toast gives way when the timer runs out once, never before: a loaded machine only
-        // makes the timer late, and a coarse timer fires at most 5% early.
-        QCOMPARE(runs, (QList<qsizetype>{0, 1, 2}));
-        for (int i = 1; i < since.size(); ++i) {
-            const qint64 shownFor = since[i] - since[i - 1];
-            QVERIFY2(shownFor >= 1850, qPrintable(QString::number(shownFor)));
-        }
+        QCOMPARE(shown, (QStringList{"", "first"}));
+        QVERIFY(waitFor([&] { return changesAtRun.size() == 2; }, 30000));
+        QCOMPARE(shown, (QStringList{"", "first", "second", ""}));
+        // The first run put up the second toast, the second took it down; nothing changed
+        // between runs.
+        QCOMPARE(changesAtRun, (QList<qsizetype>{3, 4}));
+        QVERIFY(!timer->property("running").toBool());
     }
 };
 

@@ -22,6 +22,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #endif
 
@@ -36,34 +37,11 @@ using testing::StatusReads;
 using testing::TempTree;
 using testing::UsingStatusReads;
 using testing::writeFile;
+#ifndef _WIN32
+using testing::waitForANewTick;
+#endif
 
 #ifndef _WIN32
-// Waits until a file made now differs from `file` in what no program can set back (birth time,
-// file handle or status change time): the times come from a coarse clock, and a file re-created
-// within the same tick would look the same. False, with the test skipped, where a new file never
-// differs in them.
-bool waitForANewTick(const fs::path& file)
-{
-    const FileIdentity old = identityOf(file).value();
-    const fs::path probe = file.parent_path() / "probe";
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        writeFile(probe);
-        const FileIdentity made = identityOf(probe).value();
-        fs::remove(probe);
-        if (made.bornNs != old.bornNs || made.generation != old.generation ||
-            made.changedNs != old.changedNs) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    []() {
-        GTEST_SKIP() << "this file system gives a new file no birth time, file handle or "
-                        "status change time of its own: a file re-created with its old "
-                        "times restored cannot be told from the listed one";
-    }();
-    return false;
-}
-
 // Moves the folder "inner" aside and puts a link to the folder "outside" in its place.
 void swapInnerForALinkToOutside(const fs::path& dir)
 {
@@ -159,7 +137,9 @@ const RemovalCase kRemovalCases[] = {
          writeFile(dir / "a.jpg", "old");
          auto file = listed(dir / "a.jpg");
          const auto written = fs::last_write_time(dir / "a.jpg");
-         waitForANewTick(dir / "a.jpg");
+         if (!waitForANewTick(dir / "a.jpg")) {
+             []() { GTEST_SKIP() << testing::kNoNewTick; }();
+         }
          // What `cp -p` or an archive tool does; the freed inode number is usually reused.
          fs::remove(dir / "a.jpg");
          writeFile(dir / "a.jpg", "new");
@@ -419,33 +399,53 @@ TEST_P(RemoveListedFilesReads, RemovesEveryTickedNameOfAHardLinkedFile)
 }
 
 #ifndef _WIN32
-// Only this run's own removals may move the status change time: where the identity holds it, a
-// hard-linked file that lost another name after the listing, outside the run, counts as changed
-// and all its ticked names stay.
+// Whether the kernel keeps, for the file at `path`, a birth time or a file handle: something other
+// than the status change time that tells it from a later file under its name. Asked of the kernel
+// directly, so that what the deletion makes of it can be checked against it.
+bool kernelTellsFilesApart(const fs::path& path)
+{
+    struct statx status {};
+    if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BTIME, &status) == 0 &&
+        (status.stx_mask & STATX_BTIME) != 0) {
+        return true;
+    }
+    struct {
+        unsigned bytes;
+        int type;
+        unsigned char data[MAX_HANDLE_SZ];
+    } handle{MAX_HANDLE_SZ, 0, {}};
+    int mount = 0;
+    return ::syscall(SYS_name_to_handle_at, AT_FDCWD, path.c_str(), &handle, &mount, 0) == 0;
+}
+
+// Only this run's own removals may move the status change time. With the reads of Android
+// before API 30 the identity holds that time, so a hard-linked file that lost another name after
+// the listing, outside the run, counts as changed and all its ticked names stay; the native
+// reads tell the file by its birth time or file handle instead, and the names go.
 TEST_P(RemoveListedFilesReads, LeavesTheNamesOfAFileChangedOutsideTheRun)
 {
     const UsingStatusReads readsInUse(GetParam());
     const TempTree dir;
     writeFile(dir / "a.jpg");
+    const bool native = GetParam() == StatusReads::Native;
+    if (native && !kernelTellsFilesApart(dir / "a.jpg")) {
+        GTEST_SKIP() << "the temporary folder's file system keeps neither birth times nor file "
+                        "handles";
+    }
     fs::create_hard_link(dir / "a.jpg", dir / "b.jpg");
     fs::create_hard_link(dir / "a.jpg", dir / "unticked.jpg");
     const std::vector<FoundFile> files{listed(dir / "a.jpg"), listed(dir / "b.jpg")};
     if (!waitForANewTick(dir / "a.jpg")) {
-        return;
+        GTEST_SKIP() << testing::kNoNewTick;
     }
     fs::remove(dir / "unticked.jpg");
 
     const auto results = removeListedFiles(files);
 
-    const bool holdsChangeTime = files[0].identity.changedNs != 0;
-    const RemoveOutcome expected =
-        holdsChangeTime ? RemoveOutcome::Changed : RemoveOutcome::Removed;
-    if (GetParam() == StatusReads::AndroidFstatat) {
-        EXPECT_TRUE(holdsChangeTime);
-    }
+    const RemoveOutcome expected = native ? RemoveOutcome::Removed : RemoveOutcome::Changed;
     for (std::size_t i = 0; i < files.size(); ++i) {
         EXPECT_EQ(results[i].outcome, expected) << files[i].path << ": " << describe(results[i]);
-        EXPECT_EQ(entryExists(files[i].path), holdsChangeTime) << files[i].path;
+        EXPECT_EQ(entryExists(files[i].path), !native) << files[i].path;
     }
 }
 #endif

@@ -16,6 +16,9 @@ namespace {
 using testing::entryExists;
 using testing::TempTree;
 using testing::writeFile;
+#ifndef _WIN32
+using testing::waitForANewTick;
+#endif
 
 TEST(SearchThenRemove, EveryListedEntryIsRemovedOrLeftAsTheDeletionRulesSay)
 {
@@ -72,7 +75,13 @@ TEST(SearchThenRemove, AFileChangedAfterTheSearchIsLeftAlone)
         Category::Archives, {root}, std::chrono::system_clock::now() + std::chrono::hours(1));
     ASSERT_EQ(found.files.size(), 1u);
 
-    // Replaced by another file under the same name after the listing.
+    // Replaced by another file under the same name after the listing, one clock tick later as in
+    // real use: within the same tick of a coarse clock the two could not be told apart. (NTFS file
+    // ids carry a reuse count of their own.)
+#ifndef _WIN32
+    if (!waitForANewTick(root / "kept.zip"))
+        GTEST_SKIP() << testing::kNoNewTick;
+#endif
     std::filesystem::remove(root / "kept.zip");
     writeFile(root / "kept.zip", "new contents");
 

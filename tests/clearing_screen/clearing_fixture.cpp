@@ -2,6 +2,9 @@
 #include "state_access.h"
 
 #include <QCoroTask>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 #include <QTimer>
 
 namespace vandrel::testing {
@@ -41,6 +44,12 @@ ThirdPageClearState* pushClearingScreen(TestApp& app, std::vector<FoundFile> aud
 void runClear(ThirdPageClearState* page)
 {
     QCoro::waitFor(StateAccess::runClear(*page));
+}
+
+void click(QQuickWindow* window, QQuickItem* item)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
 }
 
 } // namespace vandrel::testing

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <memory>
+
 #ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
@@ -42,36 +44,29 @@ double thanksEstimate(TestApp& app)
     return thanks ? thanks->carbonFootprint() : -1.0;
 }
 
-// Collects what the app logs under one category while it lives.
-class LogCapture {
+// Keeps the global worker pool down to one thread, held busy, while it lives: work sent to the
+// pool meanwhile cannot start. However the scope ends, a failed check included, the held job is
+// let go (its semaphore is shared with it) and the pool is given back as it was.
+class HeldPool {
 public:
-    explicit LogCapture(const char* category) : m_category(category)
+    HeldPool() : m_pool(*QThreadPool::globalInstance()), m_threads(m_pool.maxThreadCount())
     {
-        s_current = this;
-        m_previous = qInstallMessageHandler(&LogCapture::handle);
+        m_pool.setMaxThreadCount(1);
+        m_pool.start([gate = m_gate] { gate->acquire(); });
     }
-    ~LogCapture()
+    ~HeldPool()
     {
-        qInstallMessageHandler(m_previous);
-        s_current = nullptr;
+        m_gate->release();
+        m_pool.waitForDone();
+        m_pool.setMaxThreadCount(m_threads);
     }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    QStringList lines;
+    HeldPool(const HeldPool&) = delete;
+    HeldPool& operator=(const HeldPool&) = delete;
 
 private:
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        if (s_current && context.category && s_current->m_category == context.category)
-            s_current->lines.append(text);
-        else if (s_current && s_current->m_previous)
-            s_current->m_previous(type, context, text);
-    }
-
-    static inline LogCapture* s_current = nullptr;
-    QByteArray m_category;
-    QtMessageHandler m_previous = nullptr;
+    QThreadPool& m_pool;
+    const int m_threads;
+    const std::shared_ptr<QSemaphore> m_gate = std::make_shared<QSemaphore>();
 };
 
 #ifndef _WIN32
@@ -447,20 +442,15 @@ private slots:
 
         // ... while the sizes are read: no dialog opens. The worker pool is held busy so that the
         // estimate cannot finish before the page has gone.
-        QThreadPool* pool = QThreadPool::globalInstance();
-        const int threads = pool->maxThreadCount();
-        pool->setMaxThreadCount(1);
-        QSemaphore release;
-        pool->start([&release] { release.acquire(); });
-        QPointer<ThirdPageClearState> page =
-            pushClearingScreen(app, {listed(dir / "a.mp3")}, {}, {}, {});
-        page->clear();
-        QVERIFY(app.navigator().popPage(page));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!page);
-        release.release();
-        pool->waitForDone();
-        pool->setMaxThreadCount(threads);
+        QPointer<ThirdPageClearState> page;
+        {
+            const HeldPool held;
+            page = pushClearingScreen(app, {listed(dir / "a.mp3")}, {}, {}, {});
+            page->clear();
+            QVERIFY(app.navigator().popPage(page));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!page);
+        }
         QVERIFY(neverHappens([&] { return !user.dialogs.isEmpty(); }));
 
         // ... while the dialog is open: "yes" then deletes nothing and leaves no overlay.

@@ -11,16 +11,6 @@
 using namespace vandrel;
 using namespace vandrel::testing;
 
-namespace {
-
-void click(QQuickWindow* window, QQuickItem* item)
-{
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-}
-
-} // namespace
-
 // The clearing screen as the user sees it, in a left-to-right and a right-to-left language, with
 // its dialog, toast and busy overlay; the PNGs go to the gallery folder.
 class ClearingScreenGallery : public QObject {

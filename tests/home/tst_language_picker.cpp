@@ -135,13 +135,12 @@ private slots:
         const auto locale = [](const char* value) {
             return QPair<QString, QString>{QStringLiteral("locale"), QString::fromLatin1(value)};
         };
-        // The localisation stores the change, then the picker writes the same value again.
+        // Each pick is stored once, whoever writes it.
         QTest::newRow("pick ar") << "en" << true << "ar"
-                                 << "ar" << Writes{locale("ar"), locale("ar")} << 1;
-        // Before the store answered the picker leaves storing to the localisation.
+                                 << "ar" << Writes{locale("ar")} << 1;
         QTest::newRow("pick before the store answered") << "en" << false << "ro"
                                                         << "ro" << Writes{locale("ro")} << 1;
-        // The current language again: nothing is reloaded, only the picker's own write.
+        // The current language again: nothing is reloaded, but the choice is written once more.
         QTest::newRow("pick the current language") << "fr" << true << "fr"
                                                    << "fr" << Writes{locale("fr")} << 0;
         QTest::newRow("current language before the store answered") << "fr" << false << "fr"

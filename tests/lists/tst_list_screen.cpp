@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 
 using namespace vandrel;
@@ -32,6 +33,16 @@ std::vector<std::filesystem::path> pathsOf(const std::vector<FoundFile>& files)
         out.push_back(file.path);
     }
     return out;
+}
+
+// Same files in the same order, each with the identities it was listed with.
+bool sameFiles(const std::vector<FoundFile>& got, const std::vector<FoundFile>& expected)
+{
+    return std::equal(got.begin(), got.end(), expected.begin(), expected.end(),
+                      [](const FoundFile& a, const FoundFile& b) {
+                          return a.path == b.path && a.identity == b.identity &&
+                                 a.parent == b.parent;
+                      });
 }
 
 ListScreenState* pushList(TestApp& app, ListMember member)
@@ -215,17 +226,17 @@ private slots:
             screen->toggleSelection(i);
         }
         QCOMPARE(screen->selectedCount(), 3);
+        const std::vector<FoundFile> ticked{expected.files[2], expected.files[5],
+                                            expected.files[9]};
         const auto lists = StateAccess::handOver(*screen);
         QVERIFY(lists[0].empty() && lists[1].empty() && lists[2].empty()); // audios, photos, videos
-        const auto& handed = lists[3];
-        QCOMPARE(handed.size(), std::size_t(3));
-        for (std::size_t k = 0; k < 3; ++k) {
-            const std::size_t from = std::array<std::size_t, 3>{2, 5, 9}[k];
-            QCOMPARE(handed[k].path, expected.files[from].path);
-            QVERIFY(handed[k].identity == expected.files[from].identity);
-        }
+        QVERIFY(sameFiles(lists[3], ticked));
+        // The clearing screen holds exactly those files, nothing more, in the same order.
         screen->clearSelected();
-        QVERIFY(app.navigator().topAs<ThirdPageClearState>());
+        auto* clearing = app.navigator().topAs<ThirdPageClearState>();
+        QVERIFY(clearing);
+        QCOMPARE(pathsOf(StateAccess::combinedList(*clearing)), pathsOf(ticked));
+        QVERIFY(sameFiles(StateAccess::combinedList(*clearing), ticked));
         // Back from the clearing screen: same result and ticks, no new search.
         app.navigator().pop();
         QCOMPARE(app.navigator().topAs<ListScreenState>(), screen);

@@ -6,6 +6,7 @@
 #include <random>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -123,6 +124,23 @@ void setModified(const fs::path& path, Clock::time_point modified)
     times[1].tv_sec = static_cast<time_t>(seconds.count());
     times[1].tv_nsec = static_cast<long>((ns - seconds).count());
     check(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0, "utimensat");
+}
+
+bool waitForANewTick(const fs::path& file)
+{
+    const FileIdentity old = identityOf(file).value();
+    const fs::path probe = file.parent_path() / "probe";
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        writeFile(probe);
+        const FileIdentity made = identityOf(probe).value();
+        fs::remove(probe);
+        if (made.bornNs != old.bornNs || made.generation != old.generation ||
+            made.changedNs != old.changedNs) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
 }
 
 fs::path TempTree::file(const std::string& relative, Clock::time_point modified,

@@ -59,6 +59,15 @@ std::filesystem::path memoryBackedTemp();
 
 // Sets the modification time (nanoseconds kept) without following a final link.
 void setModified(const std::filesystem::path& path, Clock::time_point modified);
+
+// Waits until a file made now differs from `file` in what no program can set back (birth time,
+// file handle or status change time): the times come from a coarse clock, and a file re-created
+// within the same tick would look the same. False where a new file never differs in them; the
+// test then cannot tell a re-created file from the listed one and skips with kNoNewTick.
+bool waitForANewTick(const std::filesystem::path& file);
+inline constexpr const char* kNoNewTick =
+    "this file system gives a new file no birth time, file handle or status change time of its "
+    "own: a file re-created with its old times restored cannot be told from the listed one";
 #endif
 
 } // namespace vandrel::testing

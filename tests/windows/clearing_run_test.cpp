@@ -2,10 +2,10 @@
 // and a name ending in a dot (which the plain form silently drops). Each is measured, counted in
 // the estimate and deleted, as the clearing screen does it: sizes first, then the deletion.
 #include "clearing/carbon.h"
-#include "clearing/file_identity.h"
 #include "clearing/file_size.h"
 #include "clearing/safe_delete.h"
 #include "search/file_search.h"
+#include "listed_file.h"
 #include "win_folder.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@ namespace {
 
 using testing::Clock;
 using testing::exists;
+using testing::listedNow;
 using testing::WinFolder;
 
 TEST(WindowsClearingRun, MeasuresCountsAndDeletesALongPathAndANameEndingInADot)
