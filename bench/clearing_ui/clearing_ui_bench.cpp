@@ -66,8 +66,9 @@ Round runRound(int fileCount)
         const double gap = static_cast<double>(sinceTick.nsecsElapsed()) / 1e6;
         if (gap > *longest) {
             *longest = gap;
-            if (longest == &round.longestStallMs)
+            if (longest == &round.longestStallMs) {
                 round.stallAtMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+            }
         }
         sinceTick.restart();
     });

@@ -17,8 +17,9 @@ AppBridge::AppBridge(AppContext& context) : m_context(context)
 
 AppBridge::~AppBridge()
 {
-    if (current == this)
+    if (current == this) {
         current = nullptr;
+    }
 }
 
 Navigator* AppBridge::navigator() const

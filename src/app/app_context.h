@@ -34,10 +34,12 @@ public:
     // and stays elsewhere.
     void back()
     {
-        if (prompts.dismissTop())
+        if (prompts.dismissTop()) {
             return;
-        if (!navigator.pop() && platform.taskSwitcher)
+        }
+        if (!navigator.pop() && platform.taskSwitcher) {
             platform.taskSwitcher->moveTaskToBack();
+        }
     }
 
     PlatformServices& platform;

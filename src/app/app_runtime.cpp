@@ -34,10 +34,12 @@ void AppRuntime::start(FirstPage first)
 {
     m_localization.startFromStore(m_platform.deviceLocaleName);
     // Where Back arrives as a call rather than as the Back key, it runs the same action.
-    if (m_platform.systemBack)
+    if (m_platform.systemBack) {
         m_platform.systemBack->deliverTo([this] { m_context.back(); });
-    if (first == FirstPage::Home)
+    }
+    if (first == FirstPage::Home) {
         navigate(m_context, intent::OpenHome{});
+    }
 }
 
 QQuickWindow* AppRuntime::loadWindow()
@@ -54,22 +56,25 @@ QQuickWindow* AppRuntime::loadWindow()
     m_engine->load(QUrl(QStringLiteral("qrc:/Vandrel/Main.qml")));
     const auto roots = m_engine->rootObjects();
     auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
-    if (window && m_platform.systemBars)
+    if (window && m_platform.systemBars) {
         m_context.frameInsets.follow(*window, *m_platform.systemBars);
+    }
     return window;
 }
 
 void AppRuntime::shutDown()
 {
-    if (m_platform.systemBack)
+    if (m_platform.systemBack) {
         m_platform.systemBack->deliverTo({});
+    }
     // Views go before the states they bind to.
     if (m_engine) {
         // Qt Quick deletes a thumbnail answer only once it has finished, on its image thread,
         // which ends with the engine.
-        if (!m_thumbnailDecoders.finish(std::chrono::seconds(5)))
+        if (!m_thumbnailDecoders.finish(std::chrono::seconds(5))) {
             qCWarning(lcApp, "%d photo thumbnails still pending at shutdown",
                       m_thumbnailDecoders.pendingResponses());
+        }
         m_localization.setEngine(nullptr);
         m_engine.reset();
     }
@@ -93,14 +98,16 @@ int runApp(const QString& name, const std::function<void(QQuickWindow&)>& window
     AppRuntime runtime(platform.services());
     runtime.start();
     QQuickWindow* window = runtime.loadWindow();
-    if (!window)
+    if (!window) {
         return 1;
+    }
 #ifndef Q_OS_ANDROID // Android gives the window the whole screen itself
     fitFirstWindow(*window);
 #endif
     window->show();
-    if (windowLoaded)
+    if (windowLoaded) {
         windowLoaded(*window);
+    }
     const int code = QGuiApplication::exec();
     // From here no wait may last: a read stuck on a share that stopped answering is cancelled,
     // and if the clean-up still has not ended once the bounds have passed (a deletion the user

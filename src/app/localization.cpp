@@ -19,15 +19,17 @@ Localization::Localization(PreferenceStore& preferences, QObject* parent)
 
 Localization::~Localization()
 {
-    if (m_translator)
+    if (m_translator) {
         QCoreApplication::removeTranslator(const_cast<QTranslator*>(m_translator.get()));
+    }
 }
 
 QStringList Localization::languages() const
 {
     QStringList codes;
-    for (const auto& code : supportedLanguages)
+    for (const auto& code : supportedLanguages) {
         codes.append(QString(code));
+    }
     return codes;
 }
 
@@ -41,8 +43,9 @@ bool Localization::start(const QString& language)
 bool Localization::startFromStore(QStringView deviceLocaleName)
 {
     const StartChoice choice = startLanguage(storedLanguage(), deviceLocaleName);
-    if (choice.rewrite)
+    if (choice.rewrite) {
         storeLanguage(*choice.rewrite);
+    }
     return start(choice.language);
 }
 
@@ -58,14 +61,17 @@ void Localization::storeLanguage(const QString& language)
 
 void Localization::changeLanguage(const QString& language)
 {
-    if (language == m_language)
+    if (language == m_language) {
         return;
+    }
     install(language);
-    if (m_engine)
+    if (m_engine) {
         m_engine->retranslate();
+    }
     emit languageChanged();
-    if (!m_loadFailed)
+    if (!m_loadFailed) {
         storeLanguage(language);
+    }
 }
 
 QString Localization::text(const QString& key) const
@@ -82,13 +88,15 @@ bool Localization::install(const QString& language)
         qCWarning(lcLocalization, "no catalogue for %s: %s", qUtf8Printable(language),
                   error.what());
     }
-    if (m_translator)
+    if (m_translator) {
         QCoreApplication::removeTranslator(const_cast<QTranslator*>(m_translator.get()));
+    }
     m_translator = std::move(translator);
     m_language = language;
     m_loadFailed = !m_translator;
-    if (m_translator)
+    if (m_translator) {
         QCoreApplication::installTranslator(const_cast<QTranslator*>(m_translator.get()));
+    }
     return !m_loadFailed;
 }
 

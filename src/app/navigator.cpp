@@ -12,8 +12,9 @@ Navigator::~Navigator()
 void Navigator::clear()
 {
     // Pages may reference each other's context while being destroyed: go top down.
-    while (!m_pages.empty())
+    while (!m_pages.empty()) {
         m_pages.pop_back();
+    }
 }
 
 void Navigator::push(std::unique_ptr<PageState> page)
@@ -47,8 +48,9 @@ void Navigator::replace(std::unique_ptr<PageState> page)
 
 bool Navigator::pop()
 {
-    if (m_pages.size() <= 1)
+    if (m_pages.size() <= 1) {
         return false;
+    }
     std::unique_ptr<PageState> old = std::move(m_pages.back());
     m_pages.pop_back();
     old->setOnTop(false);
@@ -74,8 +76,9 @@ void Navigator::retire(std::unique_ptr<PageState> page)
 
 void Navigator::topChanged()
 {
-    for (std::size_t i = 0; i < m_pages.size(); ++i)
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
         m_pages[i]->setOnTop(i + 1 == m_pages.size());
+    }
 }
 
 } // namespace vandrel

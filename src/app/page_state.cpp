@@ -6,8 +6,9 @@ PageState::PageState(AppContext& context) : m_context(context) {}
 
 void PageState::setOnTop(bool onTop)
 {
-    if (m_onTop == onTop)
+    if (m_onTop == onTop) {
         return;
+    }
     m_onTop = onTop;
     emit onTopChanged();
 }

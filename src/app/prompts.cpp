@@ -7,12 +7,13 @@ namespace vandrel {
 QVariantMap DialogRequest::toVariant() const
 {
     QVariantList buttonList;
-    for (const Button& button : buttons)
+    for (const Button& button : buttons) {
         buttonList.append(QVariantMap{
             {QStringLiteral("text"), button.text},
             {QStringLiteral("answer"), button.answer},
             {QStringLiteral("icon"), button.icon},
         });
+    }
     return {
         {QStringLiteral("style"),
          style == Style::Welcome ? QStringLiteral("welcome") : QStringLiteral("plain")},
@@ -69,8 +70,9 @@ void Prompts::dismiss(int id)
 
 bool Prompts::dismissTop()
 {
-    if (m_open.empty())
+    if (m_open.empty()) {
         return false;
+    }
     dismiss(m_open.rbegin()->first);
     return true;
 }
@@ -78,8 +80,9 @@ bool Prompts::dismissTop()
 void Prompts::close(int id, std::optional<QVariant> answer)
 {
     auto it = m_open.find(id);
-    if (it == m_open.end())
+    if (it == m_open.end()) {
         return;
+    }
     auto promise = std::move(it->second.promise);
     m_open.erase(it);
     emit dialogClosed(id);
@@ -108,8 +111,9 @@ void Prompts::showBusy(const QString& text)
 
 void Prompts::hideBusy()
 {
-    if (m_busyCount == 0)
+    if (m_busyCount == 0) {
         return;
+    }
     --m_busyCount;
     emit busyChanged();
 }

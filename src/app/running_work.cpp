@@ -26,15 +26,17 @@ std::intptr_t openThisThread()
 
 void closeThread(std::intptr_t handle)
 {
-    if (handle != 0)
+    if (handle != 0) {
         ::CloseHandle(reinterpret_cast<HANDLE>(handle));
+    }
 }
 
 // A folder read or status read stuck on a share ends with ERROR_OPERATION_ABORTED.
 void cancelBlockedCall(const RunningWork::JobThread& thread)
 {
-    if (thread.handle != 0)
+    if (thread.handle != 0) {
         ::CancelSynchronousIo(reinterpret_cast<HANDLE>(thread.handle));
+    }
 }
 #else
 std::intptr_t openThisThread()
@@ -53,8 +55,9 @@ void cancelBlockedCall(const RunningWork::JobThread&) {}
 
 bool shouldEndProcess(const ExitSnapshot& now, const ExitBounds& bounds)
 {
-    if (now.deleting > 0)
+    if (now.deleting > 0) {
         return now.sinceCalm > bounds.deletionStall;
+    }
     return now.sinceCalm > bounds.settle;
 }
 
@@ -74,8 +77,9 @@ RunningWork::Job::~Job()
     {
         std::lock_guard lock(m_work.m_mutex);
         m_work.m_jobs.remove(this);
-        if (m_kind == WorkKind::Deleting)
+        if (m_kind == WorkKind::Deleting) {
             m_work.m_calmSince = Clock::now(); // the deletion's last step
+        }
     }
     m_work.m_changed.notify_all();
     closeThread(m_thread.handle);
@@ -100,11 +104,14 @@ void RunningWork::beginExit()
 void RunningWork::cancelReads()
 {
     std::lock_guard lock(m_mutex);
-    if (!m_exiting || !m_canceller)
+    if (!m_exiting || !m_canceller) {
         return;
-    for (const Job* job : m_jobs)
-        if (job->m_kind == WorkKind::Reading)
+    }
+    for (const Job* job : m_jobs) {
+        if (job->m_kind == WorkKind::Reading) {
             m_canceller(job->m_thread);
+        }
+    }
 }
 
 ExitSnapshot RunningWork::snapshot() const

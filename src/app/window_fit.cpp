@@ -25,8 +25,9 @@ void fitFirstWindow(QWindow& window)
     // X11 learns it only once the window manager has framed the shown window).
     window.create();
     const QScreen* screen = window.screen();
-    if (!screen)
+    if (!screen) {
         return;
+    }
     window.setGeometry(firstWindowGeometry(screen->availableGeometry(), window.frameMargins()));
 }
 

@@ -14,11 +14,12 @@ LanguageDropdownButtonState::LanguageDropdownButtonState(AppContext& context, QS
 QVariantList LanguageDropdownButtonState::items() const
 {
     QVariantList list;
-    for (const QString& language : m_locales)
+    for (const QString& language : m_locales) {
         list.append(QVariantMap{
             {QStringLiteral("value"), language},
             {QStringLiteral("label"), codeLabel(language)},
         });
+    }
     return list;
 }
 
@@ -29,48 +30,55 @@ QString LanguageDropdownButtonState::codeLabel(const QString& language)
 
 void LanguageDropdownButtonState::watchFirstFrame(QQuickWindow* window)
 {
-    if (!window || m_watchingFirstFrame)
+    if (!window || m_watchingFirstFrame) {
         return;
+    }
     m_watchingFirstFrame = true;
     afterNextFrame(window, this, [this] { readStoredLocale(); });
 }
 
 void LanguageDropdownButtonState::readStoredLocale()
 {
-    if (m_storeAnswered)
+    if (m_storeAnswered) {
         return;
+    }
     m_storeAnswered = true;
     const std::optional<QString> stored = m_context.localization.storedLanguage();
     // A stored text that is none of the offered languages could not be shown: keep the default.
-    if (stored && m_locales.contains(*stored))
+    if (stored && m_locales.contains(*stored)) {
         setSelectedLocale(*stored);
+    }
 }
 
 void LanguageDropdownButtonState::pick(const QString& language)
 {
-    if (!m_locales.contains(language))
+    if (!m_locales.contains(language)) {
         return;
+    }
     setSelectedLocale(language);
     // One write per pick: the localisation stores a change of language itself, and the current
     // language picked again is written once more by the picker.
-    if (language != m_context.localization.language())
+    if (language != m_context.localization.language()) {
         m_context.localization.changeLanguage(language);
-    else
+    } else {
         saveLocale(language);
+    }
 }
 
 void LanguageDropdownButtonState::setSelectedLocale(const QString& language)
 {
-    if (m_selectedLocale == language)
+    if (m_selectedLocale == language) {
         return;
+    }
     m_selectedLocale = language;
     emit selectedLocaleChanged();
 }
 
 void LanguageDropdownButtonState::saveLocale(const QString& language)
 {
-    if (m_storeAnswered)
+    if (m_storeAnswered) {
         m_context.localization.storeLanguage(language);
+    }
 }
 
 } // namespace vandrel

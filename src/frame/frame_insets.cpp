@@ -11,8 +11,9 @@ namespace vandrel {
 
 void FrameInsets::setMargins(const QMarginsF& margins)
 {
-    if (margins == m_margins)
+    if (margins == m_margins) {
         return;
+    }
     m_margins = margins;
     emit changed();
 }
@@ -32,8 +33,9 @@ void FrameInsets::follow(QWindow& window, SystemBars& bars)
     // unique, so the old screen's watch is dropped by hand.
     const auto watchScreen = [this, reread](QScreen* screen) {
         disconnect(m_orientationWatch);
-        if (screen)
+        if (screen) {
             m_orientationWatch = connect(screen, &QScreen::orientationChanged, this, reread);
+        }
     };
     connect(&window, &QWindow::screenChanged, this, [this, watchScreen](QScreen* screen) {
         watchScreen(screen);
@@ -42,8 +44,9 @@ void FrameInsets::follow(QWindow& window, SystemBars& bars)
     watchScreen(window.screen());
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
-                if (state == Qt::ApplicationActive)
+                if (state == Qt::ApplicationActive) {
                     refresh();
+                }
             });
     refresh();
 }
@@ -51,13 +54,15 @@ void FrameInsets::follow(QWindow& window, SystemBars& bars)
 QCoro::Task<> FrameInsets::refresh()
 {
     QPointer<QWindow> window = m_window;
-    if (!window || !m_bars)
+    if (!window || !m_bars) {
         co_return;
+    }
     const quint64 read = ++m_reads;
     QPointer<FrameInsets> self = this;
     const std::optional<QMarginsF> margins = co_await m_bars->frameMargins(*window);
-    if (!self || read != m_reads)
+    if (!self || read != m_reads) {
         co_return;
+    }
     m_viewMissing = !margins;
     if (margins) {
         m_retriesLeft = unattachedRetries;
@@ -70,8 +75,9 @@ QCoro::Task<> FrameInsets::refresh()
 
 bool FrameInsets::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window && event->type() == QEvent::Expose && m_viewMissing)
+    if (watched == m_window && event->type() == QEvent::Expose && m_viewMissing) {
         refresh();
+    }
     return QObject::eventFilter(watched, event);
 }
 

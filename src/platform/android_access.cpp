@@ -21,13 +21,15 @@ const QStringList visualMediaPermissions{QStringLiteral("android.permission.READ
 
 QStringList storagePermissions(int sdk)
 {
-    if (sdk >= mediaPermissionsSdk)
+    if (sdk >= mediaPermissionsSdk) {
         return visualMediaPermissions +
                QStringList{QStringLiteral("android.permission.READ_MEDIA_AUDIO")};
+    }
     QStringList permissions{QStringLiteral("android.permission.READ_EXTERNAL_STORAGE")};
     // From Android 11 the write permission grants nothing more.
-    if (sdk < StorageAccessPolicy::allFilesAccessSdk)
+    if (sdk < StorageAccessPolicy::allFilesAccessSdk) {
         permissions.append(QStringLiteral("android.permission.WRITE_EXTERNAL_STORAGE"));
+    }
     return permissions;
 }
 
@@ -36,8 +38,9 @@ QStringList storagePermissions(int sdk)
 AndroidAccessRequest androidAccessFor(Permission permission, int sdk)
 {
     const bool allFilesAccessExists = sdk >= StorageAccessPolicy::allFilesAccessSdk;
-    if (permission == Permission::ManageExternalStorage && allFilesAccessExists)
+    if (permission == Permission::ManageExternalStorage && allFilesAccessExists) {
         return {.allFilesAccessScreen = true, .allFilesAccessSuffices = true};
+    }
     AndroidAccessRequest access{.runtimePermissions = storagePermissions(sdk),
                                 .allFilesAccessSuffices = allFilesAccessExists};
     // Asked for with the others, so that Android offers the choice of photos as an answer
@@ -57,8 +60,9 @@ PermissionStatus androidAccessStatus(const AndroidAccessRequest& access, const Q
             return permission == except || granted.contains(permission);
         });
     };
-    if (allGranted(access.runtimePermissions, access.partialMediaPermission))
+    if (allGranted(access.runtimePermissions, access.partialMediaPermission)) {
         return PermissionStatus::Granted;
+    }
     const bool pickedMedia = !access.partialMediaPermission.isEmpty() &&
                              granted.contains(access.partialMediaPermission) &&
                              !allGranted(access.pickedMediaReplaces, {});
@@ -69,11 +73,13 @@ QCoro::Task<PermissionStatus> requestAndroidAccess(Permission permission,
                                                    AndroidAccessSystem& system)
 {
     const AndroidAccessRequest access = androidAccessFor(permission, system.sdkLevel());
-    if (access.allFilesAccessSuffices && system.holdsAllFilesAccess())
+    if (access.allFilesAccessSuffices && system.holdsAllFilesAccess()) {
         co_return PermissionStatus::Granted;
+    }
     if (access.allFilesAccessScreen) {
-        if (!co_await system.showAllFilesAccessScreen())
+        if (!co_await system.showAllFilesAccessScreen()) {
             co_return PermissionStatus::Denied;
+        }
         co_return system.holdsAllFilesAccess() ? PermissionStatus::Granted
                                                : PermissionStatus::Denied;
     }

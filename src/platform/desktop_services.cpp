@@ -83,8 +83,9 @@ SettingsPreferenceStore::SettingsPreferenceStore() = default;
 std::optional<QString> SettingsPreferenceStore::read(const QString& key)
 {
     const QVariant value = m_settings.value(key);
-    if (!value.isValid() || value.typeId() != QMetaType::QString)
+    if (!value.isValid() || value.typeId() != QMetaType::QString) {
         return std::nullopt;
+    }
     return value.toString();
 }
 

@@ -6,10 +6,12 @@ namespace vandrel {
 
 OsKind osKindFromName(const QString& productType)
 {
-    if (productType == QLatin1String("android"))
+    if (productType == QLatin1String("android")) {
         return OsKind::Android;
-    if (productType == QLatin1String("windows"))
+    }
+    if (productType == QLatin1String("windows")) {
         return OsKind::Windows;
+    }
     return OsKind::Other;
 }
 

@@ -4,8 +4,9 @@ namespace vandrel {
 
 AndroidBackEvent androidBackEvent(int sdk, int targetSdk, std::optional<bool> manifestOptIn)
 {
-    if (sdk < backDispatcherSdk)
+    if (sdk < backDispatcherSdk) {
         return AndroidBackEvent::Key;
+    }
     const bool byDefault = sdk >= backDispatcherDefaultSdk && targetSdk >= backDispatcherDefaultSdk;
     return manifestOptIn.value_or(byDefault) ? AndroidBackEvent::Dispatcher : AndroidBackEvent::Key;
 }

@@ -8,8 +8,9 @@ namespace vandrel {
 QMarginsF frameMargins(const SystemBarsCover& cover, qreal devicePixelRatio)
 {
     const QRect& app = cover.appWindow;
-    if (app.isEmpty())
+    if (app.isEmpty()) {
         return {};
+    }
     // The window's own room between each of its edges and the activity window's.
     const QMargins room(app.left(), app.top(), cover.activityWindow.width() - app.x() - app.width(),
                         cover.activityWindow.height() - app.y() - app.height());

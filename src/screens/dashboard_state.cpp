@@ -55,16 +55,18 @@ const QList<DashboardCategory>& bigFilesDashboardCategories()
 
 void DashboardState::watchFirstFrame(QQuickWindow* window)
 {
-    if (!window || m_watchingFirstFrame)
+    if (!window || m_watchingFirstFrame) {
         return;
+    }
     m_watchingFirstFrame = true;
     afterNextFrame(window, this, [this] { firstFrameShown(); });
 }
 
 void DashboardState::openCategory(int row)
 {
-    if (row < 0 || row >= m_categories.size())
+    if (row < 0 || row >= m_categories.size()) {
         return;
+    }
     openListScreen(m_categories.at(row).screen);
 }
 

@@ -28,8 +28,9 @@ QCoro::Task<> HomePageState::handleTap()
 
     QPointer<HomePageState> self(this);
     const int sdkLevel = co_await platform.deviceInfo->sdkLevel();
-    if (!self)
+    if (!self) {
         co_return;
+    }
 
     // Built apart from the co_await: g++ 12 miscompiles braced initialisers inside it.
     DialogRequest request;
@@ -38,17 +39,20 @@ QCoro::Task<> HomePageState::handleTap()
     request.buttons = {{QStringLiteral("Decline"), false, {}},
                        {QStringLiteral("Accept"), true, {}}};
     const std::optional<QVariant> answer = co_await context().prompts.ask(std::move(request));
-    if (!self || !answer || !answer->toBool())
+    if (!self || !answer || !answer->toBool()) {
         co_return;
+    }
 
     const Permission permission = StorageAccessPolicy::forStartButton(sdkLevel);
     const PermissionStatus status = co_await platform.permissions->request(permission);
-    if (!self)
+    if (!self) {
         co_return;
-    if (status == PermissionStatus::Granted)
+    }
+    if (status == PermissionStatus::Granted) {
         navigateToScanPage();
-    else
+    } else {
         showSnackBar();
+    }
 }
 
 QCoro::Task<QString> HomePageState::launchUrl(QUrl link)

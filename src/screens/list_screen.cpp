@@ -176,8 +176,9 @@ QStringList clearButtonLines(bool twoLines, int count, const QString& clear,
                              const QString& selected)
 {
     const QString number = QString::number(count);
-    if (twoLines)
+    if (twoLines) {
         return {clear, number + QLatin1Char(' ') + selected};
+    }
     return {clear + QStringLiteral(" (") + number + QStringLiteral(") ") + selected};
 }
 
@@ -196,8 +197,9 @@ QStringList ListScreenState::filePaths() const
 {
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(m_files.size()));
-    for (const FoundFile& file : m_files)
+    for (const FoundFile& file : m_files) {
         texts.append(displayText(file.path));
+    }
     return texts;
 }
 

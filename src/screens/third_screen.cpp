@@ -19,11 +19,13 @@ void ThirdPageState::secondTab()
 void ThirdPageState::firstFrameShown()
 {
     // showWelcome is read once: the dashboard greets at most once, however often it shows again.
-    if (m_firstFrameSeen)
+    if (m_firstFrameSeen) {
         return;
+    }
     m_firstFrameSeen = true;
-    if (m_showWelcome)
+    if (m_showWelcome) {
         showWelcomeDialog();
+    }
 }
 
 void ThirdPageState::showWelcomeDialog()

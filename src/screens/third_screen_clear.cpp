@@ -64,8 +64,9 @@ measureOffThread(std::shared_ptr<const ClearingRequest> request)
         [request = std::move(request)]() -> std::optional<std::vector<std::uint64_t>> {
             const RunningWork::Job job(runningWork(), WorkKind::Reading);
             std::vector<std::filesystem::path> paths;
-            for (FoundFile& file : request->combinedList())
+            for (FoundFile& file : request->combinedList()) {
                 paths.push_back(std::move(file.path));
+            }
             MeasuredSizes measured = fileSizes(paths);
             if (measured.unmeasured) {
                 // The run ends without a word on screen; the log says which file stopped it.
@@ -96,8 +97,9 @@ QFuture<std::vector<FileOutcome>> removeOffThread(std::shared_ptr<const Clearing
             removeListedFiles(files, [&job] { job.stepped(); });
         std::vector<FileOutcome> outcomes;
         outcomes.reserve(files.size());
-        for (std::size_t i = 0; i < files.size(); ++i)
+        for (std::size_t i = 0; i < files.size(); ++i) {
             outcomes.push_back({std::move(files[i].path), results[i]});
+        }
         return outcomes;
     });
 }
@@ -106,17 +108,20 @@ QFuture<std::vector<FileOutcome>> removeOffThread(std::shared_ptr<const Clearing
 void logFilesLeft(const std::vector<FileOutcome>& outcomes)
 {
     for (const FileOutcome& file : outcomes) {
-        if (file.result.outcome == RemoveOutcome::Removed)
+        if (file.result.outcome == RemoveOutcome::Removed) {
             continue;
+        }
         QString line = displayText(file.path) + QStringLiteral(": ") +
                        QLatin1String(outcomeName(file.result.outcome));
-        if (file.result.error)
+        if (file.result.error) {
             line +=
                 QStringLiteral(" (%1)").arg(QString::fromStdString(file.result.error.message()));
-        if (file.result.succeeded())
+        }
+        if (file.result.succeeded()) {
             qCInfo(lcClearing, "not removed, nothing to do: %s", qUtf8Printable(line));
-        else
+        } else {
             qCWarning(lcClearing, "not removed: %s", qUtf8Printable(line));
+        }
     }
 }
 
@@ -150,8 +155,10 @@ std::vector<FoundFile> ClearingRequest::combinedList() const
     std::vector<FoundFile> combined;
     combined.reserve(selectedAudios.size() + selectedPhotos.size() + selectedVideos.size() +
                      selectedDocuments.size());
-    for (const auto* list : {&selectedAudios, &selectedPhotos, &selectedVideos, &selectedDocuments})
+    for (const auto* list :
+         {&selectedAudios, &selectedPhotos, &selectedVideos, &selectedDocuments}) {
         combined.insert(combined.end(), list->begin(), list->end());
+    }
     return combined;
 }
 
@@ -171,15 +178,18 @@ QCoro::Task<> ThirdPageClearState::runClear()
     QPointer<ThirdPageClearState> self(this);
     const std::optional<double> estimate = co_await calculateCarbonFootprint();
     // A file that cannot be measured ends the run before anything is asked or deleted.
-    if (!self || !estimate)
+    if (!self || !estimate) {
         co_return;
+    }
     const std::optional<bool> cleared = co_await deleteAllSelectedFiles();
-    if (!self || !cleared)
+    if (!self || !cleared) {
         co_return;
-    if (*cleared)
+    }
+    if (*cleared) {
         navigate(context(), intent::ShowThanks{*estimate});
-    else
+    } else {
         context().prompts.showToast(failedText);
+    }
 }
 
 QCoro::Task<std::optional<double>> ThirdPageClearState::calculateCarbonFootprint()
@@ -187,8 +197,9 @@ QCoro::Task<std::optional<double>> ThirdPageClearState::calculateCarbonFootprint
     // Reading thousands of sizes would stall the UI; only the result comes back to this thread.
     auto measuring = measureOffThread(m_request);
     const std::optional<std::vector<std::uint64_t>> sizes = co_await measuring;
-    if (!sizes)
+    if (!sizes) {
         co_return std::nullopt;
+    }
     co_return carbonFootprint(*sizes);
 }
 
@@ -199,22 +210,26 @@ QCoro::Task<std::optional<bool>> ThirdPageClearState::deleteAllSelectedFiles()
     AppContext& app = context();
     DialogRequest confirmation = confirmationDialog(app.localization);
     const std::optional<QVariant> answer = co_await app.prompts.ask(std::move(confirmation));
-    if (!self || !answer)
+    if (!self || !answer) {
         co_return std::nullopt;
-    if (*answer != QVariant(true))
+    }
+    if (*answer != QVariant(true)) {
         co_return false;
+    }
 
     BusyOverlay busy(app.prompts, busyText);
     // Each run joins the lists afresh, off the UI thread; the page may be gone by then.
     std::shared_ptr<const ClearingRequest> request = m_request;
     const bool newerAndroid = co_await isAndroid11OrHigher();
-    if (!self)
+    if (!self) {
         co_return std::nullopt;
+    }
     const Permission permission =
         newerAndroid ? Permission::ManageExternalStorage : Permission::Storage;
     const PermissionStatus status = co_await app.platform.permissions->request(permission);
-    if (!self)
+    if (!self) {
         co_return std::nullopt;
+    }
     if (StorageAccessPolicy::refusalStops(app.platform) && status != PermissionStatus::Granted) {
         app.prompts.showToast(permissionText);
         co_return false;
@@ -229,8 +244,9 @@ QCoro::Task<std::optional<bool>> ThirdPageClearState::deleteAllSelectedFiles()
 QCoro::Task<bool> ThirdPageClearState::isAndroid11OrHigher()
 {
     const PlatformServices& platform = context().platform;
-    if (!platform.isAndroid())
+    if (!platform.isAndroid()) {
         co_return false;
+    }
     const int sdk = co_await platform.deviceInfo->sdkLevel();
     co_return StorageAccessPolicy::deletionAsksAllFiles(sdk);
 }

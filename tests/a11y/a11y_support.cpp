@@ -23,24 +23,25 @@ void pushScreen(TestApp& app, const QString& kind)
 {
     AppContext& context = app.context();
     std::unique_ptr<PageState> page;
-    if (kind == "home")
+    if (kind == "home") {
         page = std::make_unique<HomePageState>(context);
-    else if (kind == "scan")
+    } else if (kind == "scan") {
         page = std::make_unique<ScanPageState>(context, false);
-    else if (kind == "dashboard")
+    } else if (kind == "dashboard") {
         page = std::make_unique<ThirdPageState>(context, false);
-    else if (kind == "bigfiles")
+    } else if (kind == "bigfiles") {
         page = std::make_unique<ThirdPageBigFState>(context);
-    else if (kind == "list")
+    } else if (kind == "list") {
         page = makeListScreen(context, ListMember::UnusedFilesScreen);
-    else if (kind == "audio list")
+    } else if (kind == "audio list") {
         page = makeListScreen(context, ListMember::UnusedAudiosScreen);
-    else if (kind == "clearing")
+    } else if (kind == "clearing") {
         page = std::make_unique<ThirdPageClearState>(
             context, std::vector<FoundFile>{}, std::vector<FoundFile>{}, std::vector<FoundFile>{},
             std::vector<FoundFile>{});
-    else if (kind == "thanks")
+    } else if (kind == "thanks") {
         page = std::make_unique<ThanksPageState>(context, 3.25);
+    }
     QVERIFY2(page, qPrintable(kind));
     app.navigator().push(std::move(page));
 }
@@ -94,22 +95,28 @@ bool accessibleChecked(QQuickItem* item)
 QList<QQuickItem*> tabStops(QQuickItem* root)
 {
     QList<QQuickItem*> found;
-    if (!root || !root->isVisible() || !root->isEnabled())
+    if (!root || !root->isVisible() || !root->isEnabled()) {
         return found;
-    if (root->activeFocusOnTab())
+    }
+    if (root->activeFocusOnTab()) {
         found.append(root);
-    for (QQuickItem* child : root->childItems())
+    }
+    for (QQuickItem* child : root->childItems()) {
         found.append(tabStops(child));
+    }
     return found;
 }
 
 QQuickItem* overlayOf(QQuickWindow* window)
 {
-    if (!window)
+    if (!window) {
         return nullptr;
-    for (QQuickItem* child : window->contentItem()->childItems())
-        if (child->inherits("QQuickOverlay"))
+    }
+    for (QQuickItem* child : window->contentItem()->childItems()) {
+        if (child->inherits("QQuickOverlay")) {
             return child;
+        }
+    }
     return nullptr;
 }
 
@@ -117,9 +124,11 @@ bool dialogHasFocus(QQuickWindow* window)
 {
     QQuickItem* overlay = overlayOf(window);
     for (QQuickItem* item = window ? window->activeFocusItem() : nullptr; item;
-         item = item->parentItem())
-        if (item == overlay)
+         item = item->parentItem()) {
+        if (item == overlay) {
             return true;
+        }
+    }
     return false;
 }
 

@@ -38,8 +38,9 @@ Expected dashboardNames(TestApp& app, const QStringList& captionKeys)
                    {"secondTab", tr("big_files")},
                    {"clearButton", tr("clear")},
                    {"backButton", tr("back")}};
-    for (int i = 0; i < captionKeys.size(); ++i)
+    for (int i = 0; i < captionKeys.size(); ++i) {
         names.append({QStringLiteral("picture%1").arg(i), app.localization().text(captionKeys[i])});
+    }
     return names;
 }
 
@@ -59,10 +60,12 @@ private slots:
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("language");
-        for (const char* language : {"en", "ar"})
+        for (const char* language : {"en", "ar"}) {
             for (const char* screen :
-                 {"home", "scan", "dashboard", "list", "clearing", "thanks", "dialog"})
+                 {"home", "scan", "dashboard", "list", "clearing", "thanks", "dialog"}) {
                 QTest::addRow("%s_%s", screen, language) << screen << language;
+            }
+        }
     }
 
     void screenNames()
@@ -118,8 +121,9 @@ private slots:
         QVERIFY(view);
 
         // The picker shows the stored language once the store answered, after the first frame.
-        if (auto* home = app.navigator().topAs<HomePageState>())
+        if (auto* home = app.navigator().topAs<HomePageState>()) {
             QTRY_COMPARE(home->languagePicker()->selectedLocale(), language);
+        }
         auto* list = app.navigator().topAs<ListScreenState>();
         if (list) {
             QVERIFY(waitFor([&] { return !list->isLoading(); }));

@@ -32,16 +32,19 @@ QString topClass(TestApp& app)
 // How a test names the focused item: its objectName, else what a screen reader calls it.
 QString describe(QQuickItem* item)
 {
-    if (!item)
+    if (!item) {
         return QStringLiteral("<nothing>");
+    }
     return item->objectName().isEmpty() ? accessibleName(item) : item->objectName();
 }
 
 bool inside(QQuickItem* item, QQuickItem* ancestor)
 {
-    for (; item; item = item->parentItem())
-        if (item == ancestor)
+    for (; item; item = item->parentItem()) {
+        if (item == ancestor) {
             return true;
+        }
+    }
     return false;
 }
 
@@ -171,9 +174,10 @@ private slots:
         QTest::keyClick(window, Qt::Key(key));
         QVERIFY(waitFor([&] { return app.navigator().top() != before; }, 2000));
         QCOMPARE(topClass(app), opens);
-        if (opens == "ListScreenState") // the tapped category's list, not another one
+        if (opens == "ListScreenState") { // the tapped category's list, not another one
             QCOMPARE(app.navigator().topAs<ListScreenState>()->category(),
                      control == "picture1" ? "videos" : "archives");
+        }
     }
 
     // In a list, the grid is one Tab stop: the current tile holds the focus, the arrow keys move
@@ -197,8 +201,9 @@ private slots:
             return findItem(grid, QStringLiteral("tile%1").arg(index))->parentItem();
         };
 
-        for (int i = 0; i < 5 && !inside(window->activeFocusItem(), grid); ++i)
+        for (int i = 0; i < 5 && !inside(window->activeFocusItem(), grid); ++i) {
             QTest::keyClick(window, Qt::Key_Tab);
+        }
         QCOMPARE(window->activeFocusItem(), cellOf(0));
 
         const int columns = grid->property("columns").toInt();

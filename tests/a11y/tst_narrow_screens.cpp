@@ -18,23 +18,29 @@ namespace {
 // Every visible text under `root`, depth first.
 void collectTexts(QQuickItem* root, QList<QQuickItem*>& texts)
 {
-    if (!root || !root->isVisible())
+    if (!root || !root->isVisible()) {
         return;
-    if (root->inherits("QQuickText") && !root->property("text").toString().isEmpty())
+    }
+    if (root->inherits("QQuickText") && !root->property("text").toString().isEmpty()) {
         texts.append(root);
-    for (QQuickItem* child : root->childItems())
+    }
+    for (QQuickItem* child : root->childItems()) {
         collectTexts(child, texts);
+    }
 }
 
 // Every visible control that a finger presses (buttons and the language picker).
 void collectButtons(QQuickItem* root, QList<QQuickItem*>& buttons)
 {
-    if (!root || !root->isVisible())
+    if (!root || !root->isVisible()) {
         return;
-    if (root->inherits("QQuickAbstractButton") || root->inherits("QQuickComboBox"))
+    }
+    if (root->inherits("QQuickAbstractButton") || root->inherits("QQuickComboBox")) {
         buttons.append(root);
-    for (QQuickItem* child : root->childItems())
+    }
+    for (QQuickItem* child : root->childItems()) {
         collectButtons(child, buttons);
+    }
 }
 
 QRectF sceneRect(QQuickItem* item)
@@ -88,10 +94,11 @@ void verifyThanksButtonsMatch(QQuickItem* view)
 qreal thanksButtonsWidth(QQuickItem* done, QQuickItem* more, int pixelSize)
 {
     qreal needed = sceneRect(more).left() - sceneRect(done).right();
-    for (QQuickItem* button : {done, more})
+    for (QQuickItem* button : {done, more}) {
         needed += button->property("leftPadding").toReal() +
                   button->property("rightPadding").toReal() +
                   naturalWidth(button->property("contentItem").value<QQuickItem*>(), pixelSize);
+    }
     return needed;
 }
 
@@ -109,12 +116,15 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("width");
-        for (const char* screen :
-             {"home", "scan", "dashboard", "bigfiles", "list", "audio list", "clearing", "thanks"})
-            for (const char* language : {"en", "tr", "fr", "pt", "ro", "ar"})
-                for (int width : {360, 420})
+        for (const char* screen : {"home", "scan", "dashboard", "bigfiles", "list", "audio list",
+                                   "clearing", "thanks"}) {
+            for (const char* language : {"en", "tr", "fr", "pt", "ro", "ar"}) {
+                for (int width : {360, 420}) {
                     QTest::addRow("%s, %s, %d", screen, language, width)
                         << screen << language << width;
+                }
+            }
+        }
     }
 
     void textsFit()
@@ -138,10 +148,12 @@ private slots:
         QQuickWindow* window = app.showWindow({width, 860});
         QVERIFY(window);
         pickLanguage(app, window, language);
-        if (QTest::currentTestFailed())
+        if (QTest::currentTestFailed()) {
             return;
-        if (screen != "home")
+        }
+        if (screen != "home") {
             pushScreen(app, screen);
+        }
         PageState* page = app.navigator().top();
         // The list screens show their layout once their search has ended.
         QVERIFY(waitFor([&] {
@@ -152,10 +164,11 @@ private slots:
         QQuickItem* view = app.topView();
         QTRY_VERIFY(windowSettled(window));
         QVERIFY(waitForFrame(window));
-        if (width == 360)
+        if (width == 360) {
             QVERIFY(
                 !saveGalleryShot(window, "narrow_" + QString(screen).replace(' ', '_'), language)
                      .isEmpty());
+        }
 
         const QRectF windowRect(0, 0, width, window->height());
         QList<QQuickItem*> buttons;
@@ -193,21 +206,24 @@ private slots:
             // A label shrunk to fit stays readable: 12 px at least, or the smaller size it is
             // set to. (Other texts are drawn at the size they are set to.)
             constexpr int fixedSize = 0; // Text.FixedSize
-            if (text->property("fontSizeMode").toInt() == fixedSize)
+            if (text->property("fontSizeMode").toInt() == fixedSize) {
                 continue;
+            }
             QVERIFY2(drawnPixelSize(text) >= std::min(setPixelSize(text), 12),
                      qPrintable(describe(text) + " drawn at " +
                                 QString::number(drawnPixelSize(text)) + " px"));
         }
-        if (screen == "thanks")
+        if (screen == "thanks") {
             verifyThanksButtonsMatch(view);
+        }
     }
 
     void thanksButtonsKeepTheirSizeWhereTheyFit_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char* language : {"en", "tr", "fr", "pt", "ro", "ar"})
+        for (const char* language : {"en", "tr", "fr", "pt", "ro", "ar"}) {
             QTest::newRow(language) << language;
+        }
     }
 
     // On a wide window both labels have room at their own size, 24, and keep it.
@@ -219,8 +235,9 @@ private slots:
         QQuickWindow* window = app.showWindow({width, 860});
         QVERIFY(window);
         pickLanguage(app, window, language);
-        if (QTest::currentTestFailed())
+        if (QTest::currentTestFailed()) {
             return;
+        }
         pushScreen(app, QStringLiteral("thanks"));
         QVERIFY(waitFor([&] { return app.settledOn(app.navigator().top()); }));
         QVERIFY(waitForFrame(window));
@@ -231,8 +248,9 @@ private slots:
         // The page keeps 8 px margins.
         const qreal needed = thanksButtonsWidth(done, more, 24);
         QVERIFY2(needed <= width - 16, qPrintable(QString::number(needed)));
-        for (QQuickItem* button : {done, more})
+        for (QQuickItem* button : {done, more}) {
             QCOMPARE(drawnPixelSize(button->property("contentItem").value<QQuickItem*>()), 24);
+        }
     }
 };
 

@@ -51,13 +51,15 @@ public:
     QFuture<SearchResult> start(Category category,
                                 std::shared_ptr<std::atomic<bool>> cancel) const override
     {
-        if (category == Category::Photos)
+        if (category == Category::Photos) {
             return FileSearchService::start(category, std::move(cancel));
+        }
         return QtConcurrent::run(
             [category, roots = roots(category), now = now(), cancel = std::move(cancel)] {
                 SearchResult result = searchFiles(category, roots, now, cancel.get());
-                while (!cancel->load())
+                while (!cancel->load()) {
                     QThread::msleep(1);
+                }
                 result.cancelled = true;
                 return result;
             });
@@ -85,8 +87,9 @@ int photoTilesLoading(QQuickItem* item)
     constexpr int imageLoading = 2; // Image.Loading
     int loading = item->objectName() == QLatin1String("photo") &&
                   item->property("status").toInt() == imageLoading;
-    for (QQuickItem* child : item->childItems())
+    for (QQuickItem* child : item->childItems()) {
         loading += photoTilesLoading(child);
+    }
     return loading;
 }
 
@@ -104,8 +107,9 @@ int closeWhileBusy(int argc, char* argv[], const QString& root)
         TestApp app;
         app.useSearch(search);
         QQuickWindow* window = app.showWindow();
-        if (!window)
+        if (!window) {
             return 2;
+        }
         navigate(app.context(), intent::OpenList{ListMember::UnusedPhotosScreen});
         auto* photos = app.navigator().topAs<ListScreenState>();
         const bool decoding = waitFor(
@@ -143,9 +147,11 @@ int closeWhileBusy(int argc, char* argv[], const QString& root)
 
 QString field(const QString& output, const QString& name)
 {
-    for (const QString& line : output.split(QLatin1Char('\n')))
-        if (line.startsWith(name + QStringLiteral(": ")))
+    for (const QString& line : output.split(QLatin1Char('\n'))) {
+        if (line.startsWith(name + QStringLiteral(": "))) {
             return line.mid(name.size() + 2);
+        }
+    }
     return {};
 }
 
@@ -214,8 +220,9 @@ private:
 
 int main(int argc, char* argv[])
 {
-    if (argc > 2 && qstrcmp(argv[1], probeFlag) == 0)
+    if (argc > 2 && qstrcmp(argv[1], probeFlag) == 0) {
         return closeWhileBusy(argc, argv, QString::fromLocal8Bit(argv[2]));
+    }
     QCoreApplication application(argc, argv);
     AppExitTest test;
     return QTest::qExec(&test, argc, argv);

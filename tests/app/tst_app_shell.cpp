@@ -105,10 +105,12 @@ private slots:
         QFETCH(int, moves);
         TestApp app({.pushHomePage = false});
         FakeTaskSwitcher switcher;
-        if (canSwitchTask)
+        if (canSwitchTask) {
             app.platform.taskSwitcher = &switcher;
-        for (int i = 0; i < pages; ++i)
+        }
+        for (int i = 0; i < pages; ++i) {
             app.navigator().push(std::make_unique<PlainPage>(app.context()));
+        }
         PageState* first = app.navigator().at(0);
 
         app.context().back();
@@ -277,8 +279,9 @@ private slots:
         QStringList shown{QString()}; // what the toast showed, in order ("" while hidden)
         const auto record = [&] {
             const QString now = toast->isVisible() ? toast->property("text").toString() : QString();
-            if (shown.last() != now)
+            if (shown.last() != now) {
                 shown.append(now);
+            }
         };
         const SignalHook visibility(toast, SIGNAL(visibleChanged()), record);
         const SignalHook text(toast, SIGNAL(textChanged()), record);

@@ -72,8 +72,9 @@ private slots:
         SettingsPreferenceStore store;
         const std::optional<QString> stored = store.read(QStringLiteral("locale"));
         QCOMPARE(stored.has_value(), read);
-        if (read)
+        if (read) {
             QCOMPARE(*stored, value.toString());
+        }
     }
 
 private:

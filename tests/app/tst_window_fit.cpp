@@ -99,9 +99,10 @@ private slots:
         const QRect available = window->screen()->availableGeometry();
         // The screen CTest configured, so that a configuration the platform ignored cannot pass.
         const QString configured = qEnvironmentVariable("VANDREL_TEST_SCREEN");
-        if (!configured.isEmpty())
+        if (!configured.isEmpty()) {
             QCOMPARE(QStringLiteral("%1x%2").arg(available.width()).arg(available.height()),
                      configured);
+        }
         const QSize expected =
             kPreferredWindowSize.boundedTo(available.marginsRemoved(window->frameMargins()).size());
         QCOMPARE(window->size(), expected);
@@ -119,10 +120,11 @@ private slots:
         QString where;
         QTRY_VERIFY(windowSettled(window));
         QVERIFY2(insideWindow(app, QStringLiteral("startButton"), where), qPrintable(where));
-        if (galleryScreen)
+        if (galleryScreen) {
             QVERIFY(
                 !saveGalleryShot(window, QStringLiteral("home_page_") + size, QStringLiteral("en"))
                      .isEmpty());
+        }
 
         navigate(app.context(), intent::StartScan{});
         QTRY_VERIFY(windowSettled(window));
@@ -138,9 +140,10 @@ private slots:
         QTRY_VERIFY(!list->isLoading());
         QTRY_VERIFY(windowSettled(window));
         QVERIFY2(insideWindow(app, QStringLiteral("clearButton"), where), qPrintable(where));
-        if (galleryScreen)
+        if (galleryScreen) {
             QVERIFY(!saveGalleryShot(window, QStringLiteral("list_") + size, QStringLiteral("en"))
                          .isEmpty());
+        }
 
         navigate(app.context(), intent::ReviewSelection{});
         QTRY_VERIFY(windowSettled(window));

@@ -43,16 +43,18 @@ TEST(SearchThenRemove, EveryListedEntryIsRemovedOrLeftAsTheDeletionRulesSay)
     const SearchResult found = searchFiles(
         Category::Archives, {root}, std::chrono::system_clock::now() + std::chrono::hours(1));
     std::vector<std::filesystem::path> paths;
-    for (const FoundFile& file : found.files)
+    for (const FoundFile& file : found.files) {
         paths.push_back(file.path);
+    }
     std::sort(paths.begin(), paths.end());
     std::sort(listed.begin(), listed.end());
     ASSERT_EQ(paths, listed);
 
     const std::vector<RemoveResult> results = removeListedFiles(found.files);
     ASSERT_EQ(results.size(), found.files.size());
-    for (std::size_t i = 0; i < results.size(); ++i)
+    for (std::size_t i = 0; i < results.size(); ++i) {
         EXPECT_TRUE(results[i].succeeded()) << found.files[i].path;
+    }
 
     EXPECT_FALSE(entryExists(root / "a.zip"));
     EXPECT_FALSE(entryExists(root / "deep/er/b.apk"));
@@ -79,8 +81,9 @@ TEST(SearchThenRemove, AFileChangedAfterTheSearchIsLeftAlone)
     // real use: within the same tick of a coarse clock the two could not be told apart. (NTFS file
     // ids carry a reuse count of their own.)
 #ifndef _WIN32
-    if (!waitForANewTick(root / "kept.zip"))
+    if (!waitForANewTick(root / "kept.zip")) {
         GTEST_SKIP() << testing::kNoNewTick;
+    }
 #endif
     std::filesystem::remove(root / "kept.zip");
     writeFile(root / "kept.zip", "new contents");

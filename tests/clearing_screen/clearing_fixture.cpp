@@ -14,12 +14,14 @@ ClearingObserver::ClearingObserver(Prompts& prompts) : m_prompts(prompts)
     connect(&prompts, &Prompts::dialogRequested, this, [this](int id, const QVariantMap& dialog) {
         dialogs.append(dialog);
         QTimer::singleShot(0, this, [this, id] {
-            if (whileDialogOpen)
+            if (whileDialogOpen) {
                 whileDialogOpen();
-            if (answer)
+            }
+            if (answer) {
                 m_prompts.answer(id, *answer);
-            else
+            } else {
                 m_prompts.dismiss(id);
+            }
         });
     });
     connect(&prompts, &Prompts::toastRequested, this,

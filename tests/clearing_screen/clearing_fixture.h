@@ -53,10 +53,11 @@ public:
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
     {
-        if (s_current && context.category && s_current->m_category == context.category)
+        if (s_current && context.category && s_current->m_category == context.category) {
             s_current->lines.append(text);
-        else if (s_current && s_current->m_previous)
+        } else if (s_current && s_current->m_previous) {
             s_current->m_previous(type, context, text);
+        }
     }
 
     static inline LogCapture* s_current = nullptr;

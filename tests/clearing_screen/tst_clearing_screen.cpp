@@ -6,9 +6,9 @@
 #include "screens/thanks_page.h"
 #include "screens/third_screen_clear.h"
 
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
-#include <QRegularExpression>
 #include <QTest>
 #include <QThreadPool>
 
@@ -77,13 +77,15 @@ class UnprivilegedScope {
 public:
     UnprivilegedScope() : m_wasRoot(geteuid() == 0)
     {
-        if (m_wasRoot && seteuid(65534) != 0)
+        if (m_wasRoot && seteuid(65534) != 0) {
             m_wasRoot = false;
+        }
     }
     ~UnprivilegedScope()
     {
-        if (m_wasRoot) [[maybe_unused]]
+        if (m_wasRoot) [[maybe_unused]] {
             const int ignored = seteuid(0);
+        }
     }
     UnprivilegedScope(const UnprivilegedScope&) = delete;
     UnprivilegedScope& operator=(const UnprivilegedScope&) = delete;
@@ -97,8 +99,9 @@ bool isLocked(const fs::path& folder)
 {
     const fs::path probe = folder / "probe";
     const int fd = ::open(probe.c_str(), O_CREAT | O_WRONLY, 0600);
-    if (fd < 0)
+    if (fd < 0) {
         return true;
+    }
     ::close(fd);
     ::unlink(probe.c_str());
     return false;
@@ -151,8 +154,9 @@ private slots:
         const ClearingRequest request{
             {file("a1"), file("a2")}, {file("p")}, {}, {file("d"), file("a1")}};
         QStringList order;
-        for (const FoundFile& f : request.combinedList())
+        for (const FoundFile& f : request.combinedList()) {
             order.append(QString::fromStdString(f.path.string()));
+        }
         QCOMPARE(order, (QStringList{"a1", "a2", "p", "d", "a1"}));
     }
 
@@ -365,8 +369,9 @@ private slots:
         const fs::path odd = dir / "a\xff.jpg";
         const fs::path similar = dir / "a\xfe.jpg";
         const fs::path decoded = dir / "a\xef\xbf\xbd.jpg";
-        for (const fs::path& file : {odd, similar, decoded})
+        for (const fs::path& file : {odd, similar, decoded}) {
             writeFile(file);
+        }
         TestApp app;
         ClearingObserver user(app.prompts());
         auto* page = pushClearingScreen(app, {}, {listed(odd)}, {}, {});
@@ -396,9 +401,10 @@ private slots:
         LogCapture log("vandrel.clearing");
         {
             UnprivilegedScope unprivileged;
-            if (!isLocked(dir / "locked"))
+            if (!isLocked(dir / "locked")) {
                 QSKIP("UNTESTED: a read-only folder does not stop this user from deleting "
                       "(no way to drop privileges here)");
+            }
             runClear(page);
         }
         QVERIFY(entryExists(dir / "locked/a.jpg"));

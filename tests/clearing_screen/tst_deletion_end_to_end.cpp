@@ -39,7 +39,7 @@ struct Fingerprint {
 Fingerprint fingerprintOf(const fs::path& file)
 {
     Fingerprint print;
-    struct stat status {};
+    struct stat status{};
     if (::stat(file.string().c_str(), &status) == 0) {
         print.device = static_cast<std::uint64_t>(status.st_dev);
         print.inode = static_cast<std::uint64_t>(status.st_ino);
@@ -123,8 +123,9 @@ private slots:
         if (replaceTicked) {
             const fs::file_time_type written = fs::last_write_time(second);
 #ifndef _WIN32
-            if (!waitForANewTick(second))
+            if (!waitForANewTick(second)) {
                 QSKIP(kNoNewTick);
+            }
 #endif
             fs::remove(second);
             writeFile(second, std::string(5120, 'n'));

@@ -78,8 +78,9 @@ private slots:
     void narrowShots_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char* language : {"en", "tr", "fr", "pt", "ro", "ar"})
+        for (const char* language : {"en", "tr", "fr", "pt", "ro", "ar"}) {
             QTest::newRow(language) << language;
+        }
     }
     void narrowShots()
     {

@@ -19,18 +19,20 @@ namespace {
 // Presses one control of a dashboard: "firstTab", "secondTab", "clear", "back" or "picture<N>".
 void press(DashboardState* dashboard, const QString& control)
 {
-    if (control.startsWith(QLatin1String("picture")))
+    if (control.startsWith(QLatin1String("picture"))) {
         dashboard->openCategory(control.mid(7).toInt());
-    else
+    } else {
         QMetaObject::invokeMethod(dashboard, control.toLatin1().constData());
+    }
 }
 
 // What should be on top after a press: "" = nothing new, else a class name or, for a list
 // screen, the category it shows.
 QString describe(PageState* page)
 {
-    if (auto* list = qobject_cast<ListScreenState*>(page))
+    if (auto* list = qobject_cast<ListScreenState*>(page)) {
         return list->category();
+    }
     return QString::fromLatin1(page->metaObject()->className()).section(QLatin1String("::"), -1);
 }
 
@@ -249,10 +251,11 @@ private slots:
         TestApp app({.pushHomePage = false});
         QQuickWindow* window = app.showWindow();
         QVERIFY(window);
-        if (bigFiles)
+        if (bigFiles) {
             app.navigator().push(std::make_unique<ThirdPageBigFState>(app.context()));
-        else
+        } else {
             app.navigator().push(std::make_unique<ThirdPageState>(app.context(), false));
+        }
         const auto picture = [&](qsizetype i) {
             return findItem(window->contentItem(), QStringLiteral("picture%1").arg(i));
         };

@@ -87,10 +87,11 @@ private slots:
         QPointer<ThanksPageState> thanks = app.navigator().topAs<ThanksPageState>();
         const int depth = app.navigator().depth();
 
-        if (done)
+        if (done) {
             thanks->done();
-        else
+        } else {
             thanks->continueDeleting();
+        }
 
         QCOMPARE(app.navigator().depth(), depth);
         QCOMPARE(app.navigator().at(depth - 2), beneath);
@@ -153,8 +154,9 @@ private slots:
     void carbonNoteIsLighter_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char* language : {"en", "tr", "fr", "pt", "ro", "ar"})
+        for (const char* language : {"en", "tr", "fr", "pt", "ro", "ar"}) {
             QTest::newRow(language) << language;
+        }
     }
     void carbonNoteIsLighter()
     {

@@ -33,23 +33,26 @@ std::optional<QVariantMap> runTap(TestApp& app, HomePageState& home, Reply reply
     QObject::connect(&prompts, &Prompts::dialogRequested, &guard,
                      [&](int id, const QVariantMap& dialog) {
                          shown = dialog;
-                         if (reply == Reply::Accept || reply == Reply::Decline)
+                         if (reply == Reply::Accept || reply == Reply::Decline) {
                              prompts.answer(id, reply == Reply::Accept);
-                         else if (reply == Reply::Dismiss)
+                         } else if (reply == Reply::Dismiss) {
                              prompts.dismiss(id);
+                         }
                      });
     bool done = false;
     QCoro::connect(StateAccess::handleTap(home), &guard, [&] { done = true; });
-    if (!waitFor([&] { return done; }))
+    if (!waitFor([&] { return done; })) {
         return std::nullopt;
+    }
     return shown;
 }
 
 QStringList buttonTexts(const QVariantMap& dialog)
 {
     QStringList texts;
-    for (const QVariant& button : dialog.value(QStringLiteral("buttons")).toList())
+    for (const QVariant& button : dialog.value(QStringLiteral("buttons")).toList()) {
         texts.append(button.toMap().value(QStringLiteral("text")).toString());
+    }
     return texts;
 }
 
@@ -144,9 +147,10 @@ private slots:
             QCOMPARE(app.navigator().at(0), home);
         }
         QCOMPARE(snacks.size(), snackBar ? 1 : 0);
-        if (snackBar)
+        if (snackBar) {
             QCOMPARE(snacks.first().first().toString(),
                      QStringLiteral("We cannot help you without access to all files."));
+        }
         QVERIFY(app.openDialogs().isEmpty());
     }
 
@@ -229,8 +233,9 @@ private slots:
         TestApp app;
         app.urls.openable = QSet<QString>(openable.begin(), openable.end());
         auto* home = app.navigator().topAs<HomePageState>();
-        if (!failure.isEmpty())
+        if (!failure.isEmpty()) {
             QTest::ignoreMessage(QtWarningMsg, failure.toUtf8().constData());
+        }
 
         std::optional<QString> result;
         QCoro::connect(StateAccess::launchUrl(*home, QUrl(link)), this,
@@ -240,8 +245,9 @@ private slots:
         QCOMPARE(*result, failure);
         QCOMPARE(app.urls.asked, QList<QUrl>{QUrl(link)});
         QStringList openedTexts;
-        for (const QUrl& url : app.urls.opened)
+        for (const QUrl& url : app.urls.opened) {
             openedTexts.append(url.toString());
+        }
         QCOMPARE(openedTexts, opened);
         // Nothing of a failure reaches the user.
         QVERIFY(app.openDialogs().isEmpty());

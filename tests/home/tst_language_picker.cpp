@@ -27,12 +27,15 @@ LanguageDropdownButtonState* pickerOf(TestApp& app)
 
 void collectItems(QQuickItem* root, const QString& name, QList<QQuickItem*>& found)
 {
-    if (!root)
+    if (!root) {
         return;
-    if (root->objectName() == name)
+    }
+    if (root->objectName() == name) {
         found.append(root);
-    for (QQuickItem* child : root->childItems())
+    }
+    for (QQuickItem* child : root->childItems()) {
         collectItems(child, name, found);
+    }
 }
 
 } // namespace
@@ -113,8 +116,9 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, shown);
         TestAppOptions options{.deviceLocale = device};
-        if (!stored.isEmpty())
+        if (!stored.isEmpty()) {
             options.storedLanguage = stored;
+        }
         TestApp app(options);
         LanguageDropdownButtonState* picker = pickerOf(app);
         QCOMPARE(picker->selectedLocale(), QStringLiteral("en"));
@@ -160,8 +164,9 @@ private slots:
 
         TestApp app({.storedLanguage = stored});
         LanguageDropdownButtonState* picker = pickerOf(app);
-        if (storeAnswered)
+        if (storeAnswered) {
             picker->readStoredLocale();
+        }
         QSignalSpy languageChanges(&app.localization(), &Localization::languageChanged);
         app.preferences.writes.clear();
 
@@ -224,18 +229,20 @@ private slots:
         QList<QQuickItem*> emblems;
         collectItems(window->contentItem(), QStringLiteral("emblem"), emblems);
         QCOMPARE(emblems.size(), 3);
-        for (QQuickItem* emblem : emblems)
+        for (QQuickItem* emblem : emblems) {
             QCOMPARE(emblem->property("source").toUrl().toString(),
                      QStringLiteral("qrc:/assets/images/ar_yildiz.png"));
+        }
 
         // As if the user chose the fifth entry (Romanian) of the opened list.
         QVERIFY(QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, 4)));
         QCOMPARE(app.localization().language(), QStringLiteral("ro"));
         QCOMPARE(app.preferences.values.value("locale"), QStringLiteral("ro"));
         QCOMPARE(combo->property("currentIndex").toInt(), 4);
-        for (QQuickItem* emblem : emblems)
+        for (QQuickItem* emblem : emblems) {
             QTRY_COMPARE(emblem->property("source").toUrl().toString(),
                          QStringLiteral("qrc:/assets/images/ro_yildiz.png"));
+        }
     }
 };
 

@@ -95,8 +95,9 @@ QByteArray pngClaiming(quint32 width, quint32 height)
         quint32 crc = 0xffffffffu;
         for (const char byte : body) {
             crc ^= quint8(byte);
-            for (int bit = 0; bit < 8; ++bit)
+            for (int bit = 0; bit < 8; ++bit) {
                 crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+            }
         }
         crc ^= 0xffffffffu;
         QByteArray out;

@@ -56,8 +56,9 @@ ListScreenState* pushList(TestApp& app, ListMember member)
 ListScreenState* showList(TestApp& app, const FileSearchService& search, ListMember member)
 {
     app.useSearch(search);
-    if (!app.showWindow())
+    if (!app.showWindow()) {
         return nullptr;
+    }
     ListScreenState* screen = pushList(app, member);
     return waitFor([&] { return viewOf(app.window(), screen) != nullptr; }) ? screen : nullptr;
 }
@@ -82,8 +83,9 @@ QtObject {
 })",
                           QUrl());
         m_probe.reset(component.create());
-        if (!m_probe)
+        if (!m_probe) {
             qWarning() << component.errors();
+        }
     }
 
     bool hasLook(const QString& category) { return call("hasLook", {category}).toBool(); }
@@ -100,15 +102,17 @@ private:
     QVariant call(const char* function, const QVariantList& args)
     {
         QVariant result;
-        if (!m_probe)
+        if (!m_probe) {
             return result;
+        }
         const QVariant a = args.value(0), b = args.value(1), c = args.value(2);
-        if (args.size() == 1)
+        if (args.size() == 1) {
             QMetaObject::invokeMethod(m_probe.get(), function, Q_RETURN_ARG(QVariant, result),
                                       Q_ARG(QVariant, a));
-        else
+        } else {
             QMetaObject::invokeMethod(m_probe.get(), function, Q_RETURN_ARG(QVariant, result),
                                       Q_ARG(QVariant, a), Q_ARG(QVariant, b), Q_ARG(QVariant, c));
+        }
         return result;
     }
 
@@ -541,8 +545,9 @@ private slots:
         QVERIFY(screen);
         QQuickItem* view = viewOf(app.window(), screen);
         SearchResult result;
-        for (const char* name : {"/m/a", "/m/b", "/m/c"})
+        for (const char* name : {"/m/a", "/m/b", "/m/c"}) {
             result.files.push_back({name, {}});
+        }
         search.finish(std::move(result));
         QVERIFY(waitFor([&] { return !screen->isLoading(); }));
         screen->toggleSelection(0);
@@ -554,8 +559,9 @@ private slots:
         app.localization().changeLanguage(QStringLiteral("tr"));
         QTRY_COMPARE(label->property("text").toString(), turkish);
         QCOMPARE(count->isVisible(), !turkishCount.isEmpty());
-        if (!turkishCount.isEmpty())
+        if (!turkishCount.isEmpty()) {
             QCOMPARE(count->property("text").toString(), turkishCount);
+        }
     }
 };
 

@@ -2,9 +2,9 @@
 #include "test_app.h"
 
 #include "app/system_open.h"
-#include "state_access.h"
 #include "screens/list_screen.h"
 #include "screens/photo_preview.h"
+#include "state_access.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -25,8 +25,9 @@ namespace {
 SearchResult madeUpFiles(const std::string& stem, int count)
 {
     SearchResult result;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         result.files.push_back({std::filesystem::path("/found/" + stem + std::to_string(i)), {}});
+    }
     return result;
 }
 
@@ -35,8 +36,9 @@ ListScreenState* showListOf(TestApp& app, PendingSearchService& search, ListMemb
                             SearchResult result)
 {
     app.useSearch(search);
-    if (!app.showWindow())
+    if (!app.showWindow()) {
         return nullptr;
+    }
     app.navigator().push(makeListScreen(app.context(), member));
     auto* screen = app.navigator().topAs<ListScreenState>();
     search.finish(std::move(result));
@@ -76,8 +78,9 @@ private slots:
         for (ListMember member : {ListMember::UnusedVideosScreen, ListMember::UnusedAudiosScreen,
                                   ListMember::UnusedFilesScreen, ListMember::InstalledAppsScreen,
                                   ListMember::InstalledAppsScreenBig, ListMember::BigFilesScreen,
-                                  ListMember::BigFVideosScreen})
+                                  ListMember::BigFVideosScreen}) {
             QTest::addRow("%d", int(member)) << member;
+        }
     }
 
     void openFileAsksTheSystemForThatFile()
@@ -146,7 +149,8 @@ private slots:
         const auto opens = [&](int index, std::size_t count) {
             return waitFor([&] {
                 return app.files.opened.size() == count &&
-                       lastOpened() == testing::StateAccess::files(*screen).at(std::size_t(index)).path;
+                       lastOpened() ==
+                           testing::StateAccess::files(*screen).at(std::size_t(index)).path;
             });
         };
 
@@ -213,9 +217,10 @@ private slots:
     void photoPageAndBackKeepTheList()
     {
         FixtureTree tree;
-        for (int i = 0; i < 40; ++i)
+        for (int i = 0; i < 40; ++i) {
             tree.write(QStringLiteral("Pictures/p%1.jpg").arg(i, 2, 10, QLatin1Char('0')),
                        jpegBytes({64, 48}, Qt::darkGreen));
+        }
         FixedFileSearchService photos({tree.native() / "Pictures"},
                                       std::chrono::system_clock::now());
         TestApp app;

@@ -27,8 +27,9 @@ QByteArray jpegClaiming(QSize claimed)
 {
     QByteArray bytes = jpegBytes({1200, 900}, Qt::darkBlue);
     const qsizetype frame = bytes.indexOf(QByteArray("\xff\xc0", 2));
-    if (frame < 0)
+    if (frame < 0) {
         return {};
+    }
     // Marker, length (2), precision (1), then height and width, big-endian.
     bytes[frame + 5] = char(claimed.height() >> 8);
     bytes[frame + 6] = char(claimed.height() & 0xff);
@@ -93,8 +94,9 @@ private slots:
         QFETCH(QSize, expected);
         FixtureTree tree;
         QByteArray bytes = jpegBytes(photo, Qt::darkCyan);
-        if (orientation)
+        if (orientation) {
             bytes = withExifOrientation(bytes, quint16(orientation));
+        }
         TestApp app;
         PhotoPreviewState* page = previewOf(app, tree.write("p.jpg", bytes));
         QVERIFY(page);

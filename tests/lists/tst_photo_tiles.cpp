@@ -243,10 +243,11 @@ private slots:
             }
             // The page goes: its tiles give up and its files are forgotten, decodes under way.
             for (auto& response : responses) {
-                if (drop)
+                if (drop) {
                     response.reset();
-                else
+                } else {
                     response->cancel();
+                }
             }
             PhotoThumbnails::forget(screen);
             if (!drop) {
@@ -273,9 +274,10 @@ private slots:
         const int screen = 454545;
         const QByteArray photo = jpegBytes(QSize(3000, 2000), Qt::darkMagenta);
         std::vector<FoundFile> files;
-        for (int i = 0; i < 12; ++i)
+        for (int i = 0; i < 12; ++i) {
             files.push_back(
                 FoundFile{nativePath(tree.write(QStringLiteral("p%1.jpg").arg(i), photo)), {}});
+        }
         PhotoThumbnails::publish(screen, files);
         const auto idOf = [&](std::size_t i) { return QStringLiteral("%1/%2").arg(screen).arg(i); };
 
@@ -346,8 +348,9 @@ private slots:
             return int(screen->filePaths().indexOf(
                 QDir::toNativeSeparators(tree.root() + "/Pictures/" + name)));
         };
-        for (const char* name : {"good.jpg", "corrupt.jpg", "pic.jpg"})
+        for (const char* name : {"good.jpg", "corrupt.jpg", "pic.jpg"}) {
             QVERIFY2(indexOf(name) >= 0, qPrintable(screen->filePaths().join(", ")));
+        }
         const auto photoOf = [&](const QString& name) -> QQuickItem* {
             return findItem(findItem(viewOf(app.window(), app.navigator().top()),
                                      "tile" + QString::number(indexOf(name))),

@@ -47,16 +47,18 @@ public:
         dialogs.append(permissions);
         QStringList granted;
         for (const QString& permission : permissions) {
-            if (userGrants.contains(permission))
+            if (userGrants.contains(permission)) {
                 granted.append(permission);
+            }
         }
         co_return granted;
     }
     QCoro::Task<bool> showAllFilesAccessScreen() override
     {
         ++screens;
-        if (!screenExists)
+        if (!screenExists) {
             co_return false;
+        }
         allFiles = allFiles || userGrantsAllFiles;
         co_return true;
     }
@@ -80,12 +82,14 @@ Manifest readManifest()
     const QString android = QStringLiteral("http://schemas.android.com/apk/res/android");
     Manifest manifest;
     QFile file(QStringLiteral(VANDREL_ANDROID_DIR "/AndroidManifest.xml"));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
         return manifest;
+    }
     QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
             continue;
+        }
         const QXmlStreamAttributes attributes = xml.attributes();
         if (xml.name() == QLatin1String("uses-permission")) {
             const QStringView upTo = attributes.value(android, QStringLiteral("maxSdkVersion"));
@@ -258,8 +262,9 @@ private slots:
         QFETCH(AndroidBackEvent, expected);
         QCOMPARE(androidBackEvent(sdk, targetSdk, optIn), expected);
         // The app registers its callback wherever Android may use one.
-        if (expected == AndroidBackEvent::Dispatcher)
+        if (expected == AndroidBackEvent::Dispatcher) {
             QVERIFY(sdk >= backDispatcherSdk);
+        }
     }
 
     // Android refuses a permission the manifest does not declare for the device's level without
@@ -273,11 +278,13 @@ private slots:
                  {Permission::Storage, Permission::ManageExternalStorage}) {
                 const AndroidAccessRequest access = androidAccessFor(permission, sdk);
                 QStringList asked = access.runtimePermissions;
-                if (access.allFilesAccessScreen)
+                if (access.allFilesAccessScreen) {
                     asked.append(QStringLiteral("android.permission.MANAGE_EXTERNAL_STORAGE"));
-                for (const QString& name : asked)
+                }
+                for (const QString& name : asked) {
                     QVERIFY2(manifest.permissions.value(name, 0) >= sdk,
                              qPrintable(QStringLiteral("%1 at %2").arg(name).arg(sdk)));
+                }
             }
         }
 
@@ -287,9 +294,10 @@ private slots:
         const QStringList folders =
             res.entryList({icon.at(0) + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot);
         QVERIFY(!folders.isEmpty());
-        for (const QString& folder : folders)
+        for (const QString& folder : folders) {
             QVERIFY2(QFile::exists(res.filePath(folder + QLatin1Char('/') + icon.at(1) + ".png")),
                      qPrintable(folder));
+        }
     }
 
     // Android answers a request it interrupted with nothing, and the future then finishes with no
@@ -317,16 +325,19 @@ private slots:
         QFuture<PermissionStatus> future = promise.future();
         promise.start();
         const auto finish = [&] {
-            if (answered)
+            if (answered) {
                 promise.addResult(PermissionStatus::Granted);
-            if (cancelled)
+            }
+            if (cancelled) {
                 future.cancel();
+            }
             promise.finish();
         };
-        if (!finishesLater)
+        if (!finishesLater) {
             finish();
-        else
+        } else {
             QTimer::singleShot(10, finish);
+        }
         QCOMPARE(QCoro::waitFor(resultOr(future, PermissionStatus::Denied)), expected);
     }
 

@@ -24,8 +24,9 @@ const QMarginsF phoneBars(0, 24, 0, 48);
 void collectOutside(QQuickItem* item, const QRectF& window, const QRectF& free, QRectF shown,
                     QStringList& out)
 {
-    if (!item->isVisible() || item->opacity() <= 0)
+    if (!item->isVisible() || item->opacity() <= 0) {
         return;
+    }
     const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     const QRectF drawn = rect.intersected(shown);
     constexpr qreal slack = 0.5;
@@ -37,10 +38,12 @@ void collectOutside(QQuickItem* item, const QRectF& window, const QRectF& free, 
                    .arg(QString::fromLatin1(item->metaObject()->className()), item->objectName(),
                         rectText);
     }
-    if (item->clip())
+    if (item->clip()) {
         shown = drawn;
-    for (QQuickItem* child : item->childItems())
+    }
+    for (QQuickItem* child : item->childItems()) {
         collectOutside(child, window, free, shown, out);
+    }
 }
 
 QStringList itemsUnderTheBars(QQuickWindow* window, const QMarginsF& bars)
@@ -67,8 +70,9 @@ class SystemBarsGallery : public QObject {
         QVERIFY2(!path.isEmpty(), "the window could not be saved");
         // Behind the bars: the page's white. The picture then shows the bars as grey bands.
         QImage shot(path);
-        for (const QPoint corner : {QPoint(2, 2), QPoint(shot.width() - 3, shot.height() - 3)})
+        for (const QPoint corner : {QPoint(2, 2), QPoint(shot.width() - 3, shot.height() - 3)}) {
             QCOMPARE(shot.pixelColor(corner), QColor(Qt::white));
+        }
         QPainter painter(&shot);
         const QColor bar(0, 0, 0, 70);
         painter.fillRect(QRectF(0, 0, shot.width(), phoneBars.top()), bar);

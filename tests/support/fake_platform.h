@@ -83,8 +83,9 @@ class FakeSystemBars final : public SystemBars {
 public:
     QCoro::Task<std::optional<QMarginsF>> frameMargins(QWindow&) override
     {
-        if (++reads <= unattachedReads)
+        if (++reads <= unattachedReads) {
             co_return std::nullopt;
+        }
         co_return margins;
     }
     QMarginsF margins;
@@ -97,8 +98,9 @@ public:
     std::optional<QString> read(const QString& key) override
     {
         ++reads;
-        if (!values.contains(key))
+        if (!values.contains(key)) {
             return std::nullopt;
+        }
         return values.value(key);
     }
     void write(const QString& key, const QString& value) override

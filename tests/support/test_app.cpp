@@ -41,8 +41,9 @@ private:
 TestApp::TestApp(TestAppOptions options)
 {
     deviceInfo.sdk = options.sdk;
-    if (options.storedLanguage)
+    if (options.storedLanguage) {
         preferences.values.insert(QStringLiteral("locale"), *options.storedLanguage);
+    }
     platform.os = options.os;
     platform.deviceInfo = &deviceInfo;
     platform.permissions = &permissions;
@@ -88,8 +89,9 @@ QQuickWindow* TestApp::showFittedWindow()
 QQuickWindow* TestApp::show(const std::function<void(QQuickWindow&)>& place)
 {
     m_window = m_runtime->loadWindow();
-    if (!m_window)
+    if (!m_window) {
         return nullptr;
+    }
     place(*m_window);
     m_window->show();
     const bool shown = QTest::qWaitForWindowExposed(m_window) && waitForFrame(m_window);
@@ -100,8 +102,9 @@ namespace {
 
 bool canvasReady(QQuickItem* canvas)
 {
-    if (!canvas->property("available").toBool())
+    if (!canvas->property("available").toBool()) {
         return false;
+    }
     const QVariant source = canvas->property("source");
     bool loading = false;
     return !source.isValid() ||
@@ -113,19 +116,24 @@ bool canvasReady(QQuickItem* canvas)
 bool itemSettled(QQuickItem* item)
 {
     constexpr int imageLoading = 2; // Image.Loading
-    if (item->inherits("QQuickStackView") && item->property("busy").toBool())
+    if (item->inherits("QQuickStackView") && item->property("busy").toBool()) {
         return false;
-    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == imageLoading)
+    }
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == imageLoading) {
         return false;
+    }
     // A canvas paints only once its window's scene graph is up, and its picture once loaded.
-    if (item->inherits("QQuickCanvasItem") && !canvasReady(item))
+    if (item->inherits("QQuickCanvasItem") && !canvasReady(item)) {
         return false;
-    if (item->inherits("QQuickPopupItem") && item->opacity() < 1.0)
+    }
+    if (item->inherits("QQuickPopupItem") && item->opacity() < 1.0) {
         return false;
+    }
     // An animation draws nothing until its file is read.
     constexpr int animationReady = 2; // LottieAnimation.Ready
-    if (item->inherits("LottieAnimation") && item->property("status").toInt() != animationReady)
+    if (item->inherits("LottieAnimation") && item->property("status").toInt() != animationReady) {
         return false;
+    }
     const QList<QQuickItem*> children = item->childItems();
     return std::ranges::all_of(children, itemSettled);
 }
@@ -142,13 +150,17 @@ namespace {
 // The application window nests its content below its own content item: find the stack by type.
 QQuickItem* findStack(QQuickItem* root)
 {
-    if (!root)
+    if (!root) {
         return nullptr;
-    if (root->inherits("QQuickStackView"))
+    }
+    if (root->inherits("QQuickStackView")) {
         return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = findStack(child))
+    }
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findStack(child)) {
             return found;
+        }
+    }
     return nullptr;
 }
 
@@ -178,15 +190,18 @@ namespace {
 QList<QObject*> popupsOf(QQuickWindow* window)
 {
     QList<QObject*> popups;
-    if (!window)
+    if (!window) {
         return popups;
+    }
     // Dialogs hang below the prompt layer in the object tree and below the overlay on screen.
     QList<QObject*> objects = window->findChildren<QObject*>();
     objects += window->contentItem()->findChildren<QObject*>();
-    for (QObject* object : objects)
+    for (QObject* object : objects) {
         if (object->inherits("QQuickPopup") && object->property("visible").toBool() &&
-            !popups.contains(object))
+            !popups.contains(object)) {
             popups.append(object);
+        }
+    }
     return popups;
 }
 
@@ -214,8 +229,9 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs)
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
+        if (timer.elapsed() > timeoutMs) {
             return false;
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QTest::qSleep(1);
     }
@@ -229,8 +245,9 @@ bool neverHappens(const std::function<bool()>& condition)
 
 bool waitForFrame(QQuickWindow* window)
 {
-    if (!window)
+    if (!window) {
         return false;
+    }
     bool drawn = false;
     const QMetaObject::Connection watch =
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [&drawn] { drawn = true; });
@@ -242,8 +259,9 @@ bool waitForFrame(QQuickWindow* window)
 
 QString saveGalleryShot(QQuickWindow* window, const QString& screen, const QString& language)
 {
-    if (!window)
+    if (!window) {
         return {};
+    }
     QDir dir(QStringLiteral(VANDREL_GALLERY_DIR));
     dir.mkpath(QStringLiteral("."));
     const QString path =
@@ -256,13 +274,17 @@ QString saveGalleryShot(QQuickWindow* window, const QString& screen, const QStri
 
 QQuickItem* findItem(QQuickItem* root, const QString& objectName)
 {
-    if (!root)
+    if (!root) {
         return nullptr;
-    if (root->objectName() == objectName)
+    }
+    if (root->objectName() == objectName) {
         return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = findItem(child, objectName))
+    }
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, objectName)) {
             return found;
+        }
+    }
     return nullptr;
 }
 

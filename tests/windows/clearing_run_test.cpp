@@ -4,8 +4,8 @@
 #include "clearing/carbon.h"
 #include "clearing/file_size.h"
 #include "clearing/safe_delete.h"
-#include "search/file_search.h"
 #include "listed_file.h"
+#include "search/file_search.h"
 #include "win_folder.h"
 
 #include <gtest/gtest.h>

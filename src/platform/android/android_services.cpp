@@ -23,8 +23,9 @@ using QNativeInterface::QAndroidApplication;
 
 bool isExternalStorageManager()
 {
-    if (QAndroidApplication::sdkVersion() < StorageAccessPolicy::allFilesAccessSdk)
+    if (QAndroidApplication::sdkVersion() < StorageAccessPolicy::allFilesAccessSdk) {
         return false;
+    }
     return QJniObject::callStaticMethod<jboolean>("android/os/Environment",
                                                   "isExternalStorageManager");
 }
@@ -42,8 +43,9 @@ QStringList grantedOf(const QStringList& permissions)
 {
     QStringList granted;
     for (const QString& permission : permissions) {
-        if (isGranted(permission))
+        if (isGranted(permission)) {
             granted.append(permission);
+        }
     }
     return granted;
 }
@@ -57,9 +59,10 @@ void askInOneDialog(const QStringList& permissions)
     QJniEnvironment env;
     jobjectArray names =
         env->NewObjectArray(jsize(permissions.size()), env.findClass("java/lang/String"), nullptr);
-    for (jsize i = 0; i < jsize(permissions.size()); ++i)
+    for (jsize i = 0; i < jsize(permissions.size()); ++i) {
         env->SetObjectArrayElement(names, i,
                                    QJniObject::fromString(permissions.at(i)).object<jstring>());
+    }
     const QJniObject activity = QAndroidApplication::context();
     activity.callMethod<void>("requestPermissions", "([Ljava/lang/String;I)V", names, requestCode);
     env->DeleteLocalRef(names);
@@ -73,12 +76,13 @@ QCoro::Task<> awaitReturnToApp(int idleSeconds)
     for (int idle = 0; idle < idleSeconds;) {
         co_await qCoro(qGuiApp, &QGuiApplication::applicationStateChanged, std::chrono::seconds(1));
         const bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
-        if (!active)
+        if (!active) {
             left = true;
-        else if (left)
+        } else if (left) {
             break;
-        else
+        } else {
             ++idle;
+        }
     }
 }
 
@@ -124,10 +128,12 @@ bool openAllFilesAccessSettings()
     QJniObject intent =
         intentFor(QStringLiteral("android.settings.MANAGE_APP_ALL_FILES_ACCESS_PERMISSION"),
                   uriOf(QStringLiteral("package:") + packageName));
-    if (!resolves(intent))
+    if (!resolves(intent)) {
         intent = intentFor(QStringLiteral("android.settings.MANAGE_ALL_FILES_ACCESS_PERMISSION"));
-    if (!resolves(intent))
+    }
+    if (!resolves(intent)) {
         return false;
+    }
     // The context is the activity, so the screen opens in the app's task.
     context.callMethod<void>("startActivity", "(Landroid/content/Intent;)V", intent.object());
     return true;
@@ -140,8 +146,9 @@ public:
 
     QCoro::Task<QStringList> requestRuntime(QStringList permissions) override
     {
-        if (grantedOf(permissions).size() == permissions.size())
+        if (grantedOf(permissions).size() == permissions.size()) {
             co_return permissions;
+        }
         co_await QAndroidApplication::runOnAndroidMainThread(
             [permissions] { askInOneDialog(permissions); });
         // The dialog pauses the activity; Android shows none for permissions refused for good.
@@ -151,8 +158,9 @@ public:
 
     QCoro::Task<bool> showAllFilesAccessScreen() override
     {
-        if (!openAllFilesAccessSettings())
+        if (!openAllFilesAccessSettings()) {
             co_return false;
+        }
         // The user answers in the system settings, which may take a while to open.
         co_await awaitReturnToApp(5);
         co_return true;
@@ -161,8 +169,9 @@ public:
 
 QMargins marginsOf(const QJniObject& insets)
 {
-    if (!insets.isValid())
+    if (!insets.isValid()) {
         return {};
+    }
     return {insets.getField<jint>("left"), insets.getField<jint>("top"),
             insets.getField<jint>("right"), insets.getField<jint>("bottom")};
 }
@@ -176,8 +185,9 @@ QMargins insetsOfType(const QJniObject& insets, const char* type)
 
 QMargins barsOf(const QJniObject& insets)
 {
-    if (QAndroidApplication::sdkVersion() >= 30)
+    if (QAndroidApplication::sdkVersion() >= 30) {
         return insetsOfType(insets, "systemBars");
+    }
     return {insets.callMethod<jint>("getSystemWindowInsetLeft"),
             insets.callMethod<jint>("getSystemWindowInsetTop"),
             insets.callMethod<jint>("getSystemWindowInsetRight"),
@@ -186,12 +196,14 @@ QMargins barsOf(const QJniObject& insets)
 
 QMargins cutoutOf(const QJniObject& insets)
 {
-    if (QAndroidApplication::sdkVersion() >= 30)
+    if (QAndroidApplication::sdkVersion() >= 30) {
         return insetsOfType(insets, "displayCutout");
+    }
     const QJniObject cutout =
         insets.callObjectMethod("getDisplayCutout", "()Landroid/view/DisplayCutout;");
-    if (!cutout.isValid())
+    if (!cutout.isValid()) {
         return {};
+    }
     return {cutout.callMethod<jint>("getSafeInsetLeft"), cutout.callMethod<jint>("getSafeInsetTop"),
             cutout.callMethod<jint>("getSafeInsetRight"),
             cutout.callMethod<jint>("getSafeInsetBottom")};
@@ -216,10 +228,11 @@ void useDarkBarIcons(const QJniObject& window)
     constexpr jint lightNavigationBars = 16; // ...APPEARANCE_LIGHT_NAVIGATION_BARS
     const QJniObject controller =
         window.callObjectMethod("getInsetsController", "()Landroid/view/WindowInsetsController;");
-    if (controller.isValid())
+    if (controller.isValid()) {
         controller.callMethod<void>("setSystemBarsAppearance", "(II)V",
                                     lightStatusBars | lightNavigationBars,
                                     lightStatusBars | lightNavigationBars);
+    }
 }
 
 // Runs on Android's main thread, which owns the views. Twelve numbers: the activity window's size,
@@ -227,8 +240,9 @@ void useDarkBarIcons(const QJniObject& window)
 QVariant readDecorView()
 {
     const QJniObject activity = QAndroidApplication::context();
-    if (!activity.isValid())
+    if (!activity.isValid()) {
         return {};
+    }
     const QJniObject window = activity.callObjectMethod("getWindow", "()Landroid/view/Window;");
     const QJniObject decor = window.callObjectMethod("getDecorView", "()Landroid/view/View;");
     const QJniObject insets =
@@ -236,19 +250,22 @@ QVariant readDecorView()
     const jint contentId = QJniObject::getStaticField<jint>("android/R$id", "content");
     const QJniObject content =
         activity.callObjectMethod("findViewById", "(I)Landroid/view/View;", contentId);
-    if (!insets.isValid() || !content.isValid())
+    if (!insets.isValid() || !content.isValid()) {
         return {}; // not attached to its window yet
+    }
     const QRect view = rectInWindow(content);
     const QMargins bars = barsOf(insets);
-    if (QAndroidApplication::sdkVersion() >= 30 && view.top() < bars.top())
+    if (QAndroidApplication::sdkVersion() >= 30 && view.top() < bars.top()) {
         useDarkBarIcons(window);
+    }
     const QMargins cutout = cutoutOf(insets);
     QVariantList numbers;
     for (const int number :
          {decor.callMethod<jint>("getWidth"), decor.callMethod<jint>("getHeight"), view.x(),
           view.y(), bars.left(), bars.top(), bars.right(), bars.bottom(), cutout.left(),
-          cutout.top(), cutout.right(), cutout.bottom()})
+          cutout.top(), cutout.right(), cutout.bottom()}) {
         numbers.append(number);
+    }
     return numbers;
 }
 
@@ -265,13 +282,15 @@ std::function<void()>& backAction()
 void backInvoked(JNIEnv*, jclass)
 {
     QCoreApplication* app = QCoreApplication::instance();
-    if (!app)
+    if (!app) {
         return; // the app is closing
+    }
     QMetaObject::invokeMethod(
         app,
         [] {
-            if (backAction())
+            if (backAction()) {
                 backAction()();
+            }
         },
         Qt::QueuedConnection);
 }
@@ -279,13 +298,15 @@ void backInvoked(JNIEnv*, jclass)
 // Once per process: the callback's native method, then the callback itself on the activity.
 bool registerBackCallback()
 {
-    if (QAndroidApplication::sdkVersion() < backDispatcherSdk)
+    if (QAndroidApplication::sdkVersion() < backDispatcherSdk) {
         return false;
+    }
     const JNINativeMethod methods[] = {
         {"backInvoked", "()V", reinterpret_cast<void*>(backInvoked)}};
     QJniEnvironment env;
-    if (!env.registerNativeMethods(backCallbackClass, methods, 1))
+    if (!env.registerNativeMethods(backCallbackClass, methods, 1)) {
         return false;
+    }
     static_cast<void>(QAndroidApplication::runOnAndroidMainThread([] {
         const QJniObject activity = QAndroidApplication::context();
         QJniObject::callStaticMethod<void>(backCallbackClass, "register",
@@ -321,8 +342,9 @@ QCoro::Task<std::optional<QMarginsF>> AndroidSystemBars::frameMargins(QWindow& w
     const QVariantList read =
         (co_await resultOr(QAndroidApplication::runOnAndroidMainThread(readDecorView), QVariant()))
             .toList();
-    if (read.size() != 12)
+    if (read.size() != 12) {
         co_return std::nullopt;
+    }
     const auto at = [&read](int index) { return read.at(index).toInt(); };
     SystemBarsCover cover;
     cover.activityWindow = QSize(at(0), at(1));
@@ -356,8 +378,9 @@ std::vector<SharedFolder> sharedFolders()
     if (primary.isValid()) {
         const QString path =
             primary.callObjectMethod("getCanonicalPath", "()Ljava/lang/String;").toString();
-        if (!path.isEmpty())
+        if (!path.isEmpty()) {
             folders.push_back({sharedStorageName, nativePath(path)});
+        }
     }
     return folders;
 }
@@ -392,8 +415,9 @@ QCoro::Task<bool> AndroidFileOpener::open(const std::filesystem::path& file)
         QStringLiteral(".qtprovider");
     const std::optional<ContentViewRequest> request =
         error ? std::nullopt : contentViewRequest(canonical, authority, sharedFolders());
-    if (!request)
+    if (!request) {
         co_return false;
+    }
     QJniObject intent = intentFor(QStringLiteral("android.intent.action.VIEW"));
     intent.callObjectMethod(
         "setDataAndType", "(Landroid/net/Uri;Ljava/lang/String;)Landroid/content/Intent;",
@@ -408,8 +432,9 @@ QCoro::Task<bool> AndroidFileOpener::open(const std::filesystem::path& file)
 void AndroidTaskSwitcher::moveTaskToBack()
 {
     const QJniObject activity = QAndroidApplication::context();
-    if (activity.isValid())
+    if (activity.isValid()) {
         activity.callMethod<jboolean>("moveTaskToBack", "(Z)Z", jboolean(true));
+    }
 }
 
 } // namespace vandrel
