@@ -83,8 +83,8 @@ public:
     }
     ~UnprivilegedScope()
     {
-        if (m_wasRoot) [[maybe_unused]] {
-            const int ignored = seteuid(0);
+        if (m_wasRoot) {
+            [[maybe_unused]] const int ignored = seteuid(0);
         }
     }
     UnprivilegedScope(const UnprivilegedScope&) = delete;

@@ -41,7 +41,7 @@ bool sameFiles(const std::vector<FoundFile>& got, const std::vector<FoundFile>& 
     return std::equal(got.begin(), got.end(), expected.begin(), expected.end(),
                       [](const FoundFile& a, const FoundFile& b) {
                           return a.path == b.path && a.identity == b.identity &&
-                                 a.parent == b.parent;
+                                 sameFolder(a.parent, b.parent);
                       });
 }
 

@@ -79,24 +79,24 @@ private slots:
         QTest::addColumn<QString>("uri");
         QTest::newRow("primary storage")
             << "/storage/emulated/0/Download/report.pdf"
-            << "content://org.tarnwick.vandrel.files/shared/Download/report.pdf";
+            << "content://org.tarnwick.vandrel.qtprovider/shared/Download/report.pdf";
         QTest::newRow("memory card")
             << "/storage/1A2B-3C4D/DCIM/Camera/IMG_1.jpg"
-            << "content://org.tarnwick.vandrel.files/volumes/1A2B-3C4D/DCIM/Camera/IMG_1.jpg";
+            << "content://org.tarnwick.vandrel.qtprovider/volumes/1A2B-3C4D/DCIM/Camera/IMG_1.jpg";
         QTest::newRow("spaces, hash, percent, question mark")
             << "/storage/emulated/0/Download/scan 3 #2 100%?.pdf"
-            << "content://org.tarnwick.vandrel.files/shared/Download/"
+            << "content://org.tarnwick.vandrel.qtprovider/shared/Download/"
                "scan%203%20%232%20100%25%3F.pdf";
         QTest::newRow("kept as they are: -_.~!'()*")
             << "/storage/emulated/0/Music/a-b_c.d~e!f'g(h)i*.mp3"
-            << "content://org.tarnwick.vandrel.files/shared/Music/a-b_c.d~e!f'g(h)i*.mp3";
+            << "content://org.tarnwick.vandrel.qtprovider/shared/Music/a-b_c.d~e!f'g(h)i*.mp3";
         QTest::newRow("Turkish and Arabic names, UTF-8")
             << "/storage/emulated/0/Download/şarkı/ملف.pdf"
-            << "content://org.tarnwick.vandrel.files/shared/Download/%C5%9Fark%C4%B1/"
+            << "content://org.tarnwick.vandrel.qtprovider/shared/Download/%C5%9Fark%C4%B1/"
                "%D9%85%D9%84%D9%81.pdf";
         QTest::newRow("a sibling whose name starts like the shared folder")
             << "/storage/emulated/01/x.pdf"
-            << "content://org.tarnwick.vandrel.files/volumes/emulated/01/x.pdf";
+            << "content://org.tarnwick.vandrel.qtprovider/volumes/emulated/01/x.pdf";
         QTest::newRow("outside every shared folder") << "/data/data/other/secret.pdf"
                                                      << "";
         QTest::newRow("a shared folder itself") << "/storage"
