@@ -147,9 +147,10 @@ RunningWork& runningWork()
 
 void watchExit(RunningWork& work, ExitBounds bounds, std::function<void()> endProcess)
 {
-    // Often enough that a cancelled read which starts the next blocked call is caught again soon.
-    constexpr std::chrono::milliseconds tick(50);
     std::thread([&work, bounds, endProcess = std::move(endProcess)] {
+        // Often enough that a cancelled read which starts the next blocked call is caught again
+        // soon.
+        constexpr std::chrono::milliseconds tick(50);
         for (;;) {
             work.cancelReads();
             if (shouldEndProcess(work.snapshot(), bounds)) {
