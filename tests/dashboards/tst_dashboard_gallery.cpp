@@ -69,8 +69,12 @@ private slots:
             // A later frame of the animation.
             QQuickItem* box = findItem(app.topView(), QStringLiteral("animationBox"));
             QVERIFY(box);
+            // The animation's file is read on another thread, slowly on a busy machine: compare
+            // frames once it is playing, and give a loaded machine time to draw the next one.
+            QVERIFY(waitFor([&] { return windowSettled(window); }, 30000));
             const QImage first = shotOf(window, box);
-            QVERIFY(waitFor([&] { return shotOf(window, box) != first; }));
+            QVERIFY2(waitFor([&] { return shotOf(window, box) != first; }, 30000),
+                     "the animation did not move");
             QVERIFY(!saveGalleryShot(window, "thanks_page_later", language).isEmpty());
         }
     }
