@@ -14,6 +14,8 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include <memory>
+
 using namespace vandrel;
 using namespace vandrel::testing;
 
@@ -167,10 +169,11 @@ private slots:
         QVERIFY(opens(1, 2));
         QVERIFY(screen->isSelected(1));
 
-        QPointingDevice* finger = QTest::createTouchDevice();
-        QTest::touchEvent(window, finger).press(0, centreOf(tile(4)));
+        // Qt leaves the test's touch device to its maker.
+        const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
+        QTest::touchEvent(window, finger.get()).press(0, centreOf(tile(4)));
         QTest::qWait(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 300);
-        QTest::touchEvent(window, finger).release(0, centreOf(tile(4)));
+        QTest::touchEvent(window, finger.get()).release(0, centreOf(tile(4)));
         QVERIFY(opens(4, 3));
         QVERIFY(!screen->isSelected(4));
 
