@@ -74,7 +74,7 @@ void emit()
 
 void walk(int fd)
 {
-    struct stat self{};
+    struct stat self {};
     fstat(fd, &self);
     for (const auto& [dev, ino] : ancestors) {
         if (dev == self.st_dev && ino == self.st_ino) {
@@ -98,7 +98,7 @@ void walk(int fd)
             }
             const bool match = candidate(name);
             bool folder = entry->d_type == DT_DIR;
-            struct stat st{};
+            struct stat st {};
             bool statted = false;
             if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
                 if (fstatat(fd, name, &st, 0) != 0) {
@@ -151,7 +151,7 @@ int main(int argc, char** argv)
     for (int i = 3; i < argc; ++i) {
         const int fd = open(argv[i], O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd >= 0) {
-            struct statfs fs{};
+            struct statfs fs {};
             const long type = fstatfs(fd, &fs) == 0 ? static_cast<long>(fs.f_type) : 0;
             wholeListings = type == 0xEF53 || type == 0x01021994 || type == 0x58465342 ||
                             type == 0x9123683E; // ext4, tmpfs, xfs, btrfs

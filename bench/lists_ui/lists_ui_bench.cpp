@@ -353,7 +353,7 @@ struct FrameFigures {
 };
 
 FrameFigures figuresOf(const std::vector<FrameRecorder::Frame>& frames,
-                       double FrameRecorder::Frame::* field)
+                       double FrameRecorder::Frame::*field)
 {
     FrameFigures figures;
     std::vector<double> values;
@@ -374,7 +374,7 @@ FrameFigures figuresOf(const std::vector<FrameRecorder::Frame>& frames,
 
 void printFrames(const char* what, const std::vector<FrameRecorder::Frame>& frames)
 {
-    const auto line = [&](const char* part, double FrameRecorder::Frame::* field) {
+    const auto line = [&](const char* part, double FrameRecorder::Frame::*field) {
         const FrameFigures figures = figuresOf(frames, field);
         std::printf("  %s %s: %zu frames, median %.1f ms, over 16.7 ms %zu (%.1f%%), worst "
                     "%.1f ms\n",

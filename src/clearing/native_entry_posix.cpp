@@ -81,7 +81,7 @@ bool OpenFolder::isOpen() const
 
 std::optional<FolderIdentity> OpenFolder::identity(std::error_code& error) const
 {
-    struct stat info{};
+    struct stat info {};
     if (::fstat(static_cast<int>(m_handle), &info) != 0) {
         error = lastError();
         return std::nullopt;

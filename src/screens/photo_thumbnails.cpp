@@ -79,7 +79,7 @@ bool openRegularFile(const std::filesystem::path& path, QFile& file)
     if (fd < 0) {
         return false;
     }
-    struct stat status{};
+    struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
         return false;

@@ -94,7 +94,7 @@ struct Reading {
 // file system keeps one. std::nullopt with errno set when it fails.
 std::optional<Reading> readWithStatx(int folder, const char* name, int flags)
 {
-    struct statx sx{};
+    struct statx sx {};
     if (callStatx(folder, name, flags | AT_NO_AUTOMOUNT, STATX_BASIC_STATS | STATX_BTIME, &sx) !=
         0) {
         return std::nullopt;
@@ -117,7 +117,7 @@ std::optional<Reading> readWithStatx(int folder, const char* name, int flags)
 // The fields fstatat offers: no birth time. std::nullopt with errno set when it fails.
 std::optional<Reading> readWithFstatat(int folder, const char* name, int flags)
 {
-    struct stat st{};
+    struct stat st {};
     if (::fstatat(folder, name, &st, flags) != 0) {
         return std::nullopt;
     }

@@ -170,7 +170,7 @@ bool fillsBufferToTheEnd(int fd)
     constexpr long tmpfs = 0x01021994;
     constexpr long xfs = 0x58465342;
     constexpr long btrfs = 0x9123683E;
-    struct statfs fs{};
+    struct statfs fs {};
     if (::fstatfs(fd, &fs) != 0) {
         return false;
     }
@@ -216,7 +216,7 @@ std::error_code FolderReader::open(const NativeString& path)
     if (fd < 0) {
         return lastError();
     }
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const auto error = lastError();
         ::close(fd);
@@ -301,7 +301,7 @@ std::optional<std::uint64_t> threadWaits()
 {
     // Voluntary context switches: a thread that only lists folders gives up the processor when
     // it waits for a read, not when it is merely preempted.
-    struct rusage usage{};
+    struct rusage usage {};
     if (::getrusage(RUSAGE_THREAD, &usage) != 0) {
         return std::nullopt;
     }

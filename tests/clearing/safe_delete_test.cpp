@@ -404,7 +404,7 @@ TEST_P(RemoveListedFilesReads, RemovesEveryTickedNameOfAHardLinkedFile)
 // directly, so that what the deletion makes of it can be checked against it.
 bool kernelTellsFilesApart(const fs::path& path)
 {
-    struct statx status{};
+    struct statx status {};
     if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BTIME, &status) == 0 &&
         (status.stx_mask & STATX_BTIME) != 0) {
         return true;

@@ -39,7 +39,7 @@ struct Fingerprint {
 Fingerprint fingerprintOf(const fs::path& file)
 {
     Fingerprint print;
-    struct stat status{};
+    struct stat status {};
     if (::stat(file.string().c_str(), &status) == 0) {
         print.device = static_cast<std::uint64_t>(status.st_dev);
         print.inode = static_cast<std::uint64_t>(status.st_ino);

@@ -148,7 +148,7 @@ TEST_P(CategoryRuleTest, ListsExactlyTheMatchingEntry)
     ASSERT_EQ(result.files.size(), 1u);
     EXPECT_EQ(result.files[0].path.native(), entry.native());
     // The identity is the entry's own, never its link target's.
-    struct stat own{};
+    struct stat own {};
     ASSERT_EQ(::lstat(entry.c_str(), &own), 0);
     const auto& id = result.files[0].identity;
     EXPECT_EQ(id.device, own.st_dev);

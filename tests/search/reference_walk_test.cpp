@@ -37,7 +37,7 @@ std::string afterLastDot(const std::string& text)
 
 bool keeps(Category category, const fs::path& path)
 {
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         return false;
     }
