@@ -22,8 +22,11 @@ struct EntryLookup {
     std::error_code error;
 };
 
+using detail::StatusCalls;
+
 // Status of the entry at `path`: the entry itself, or with `followLinks` what it leads to.
-EntryLookup statusOf(const std::filesystem::path& path, bool followLinks);
+EntryLookup statusOf(const std::filesystem::path& path, bool followLinks,
+                     StatusCalls calls = detail::systemStatusCalls());
 
 // True when the error says that nothing exists at the path any more (the entry or a folder on
 // the way to it is gone).
@@ -54,7 +57,7 @@ private:
 // remove(): where the system allows it, the very entry that was looked at.
 class OpenEntry {
 public:
-    OpenEntry(const OpenFolder& folder, const std::filesystem::path& name);
+    OpenEntry(const OpenFolder& folder, const std::filesystem::path& name, StatusCalls calls);
     ~OpenEntry();
     OpenEntry(const OpenEntry&) = delete;
     OpenEntry& operator=(const OpenEntry&) = delete;

@@ -49,10 +49,10 @@ int openFolder(const std::filesystem::path& folder)
 
 } // namespace
 
-EntryLookup statusOf(const std::filesystem::path& path, bool followLinks)
+EntryLookup statusOf(const std::filesystem::path& path, bool followLinks, StatusCalls calls)
 {
     EntryLookup lookup;
-    lookup.status = detail::statusAt(AT_FDCWD, path.c_str(), followLinks, lookup.error);
+    lookup.status = detail::statusAt(AT_FDCWD, path.c_str(), followLinks, calls, lookup.error);
     return lookup;
 }
 
@@ -91,11 +91,11 @@ std::optional<FolderIdentity> OpenFolder::identity(std::error_code& error) const
                           static_cast<std::uint64_t>(info.st_ino)};
 }
 
-OpenEntry::OpenEntry(const OpenFolder& folder, const std::filesystem::path& name)
+OpenEntry::OpenEntry(const OpenFolder& folder, const std::filesystem::path& name, StatusCalls calls)
     : m_folder(folder), m_name(name)
 {
-    m_lookup.status =
-        detail::statusAt(static_cast<int>(folder.m_handle), name.c_str(), false, m_lookup.error);
+    m_lookup.status = detail::statusAt(static_cast<int>(folder.m_handle), name.c_str(), false,
+                                       calls, m_lookup.error);
 }
 
 OpenEntry::~OpenEntry() = default;

@@ -29,7 +29,8 @@ std::intptr_t fromHandle(HANDLE handle)
 
 } // namespace
 
-EntryLookup statusOf(const std::filesystem::path& path, bool followLinks)
+EntryLookup statusOf(const std::filesystem::path& path, bool followLinks,
+                     StatusCalls /*one kind of read here*/)
 {
     EntryLookup lookup;
     EntryStatus status;
@@ -86,7 +87,8 @@ std::optional<FolderIdentity> OpenFolder::identity(std::error_code& error) const
     return folderIdentityOf(status.identity);
 }
 
-OpenEntry::OpenEntry(const OpenFolder& folder, const std::filesystem::path& name)
+OpenEntry::OpenEntry(const OpenFolder& folder, const std::filesystem::path& name,
+                     StatusCalls /*one kind of read here*/)
     : m_folder(folder), m_name(name), m_handle(fromHandle(INVALID_HANDLE_VALUE))
 {
     // The entry itself (a link or junction, not what it leads to), opened for deletion and

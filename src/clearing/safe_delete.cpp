@@ -56,7 +56,8 @@ bool namesAnEntryOfItsParent(const std::filesystem::path& path)
     return !leaf.empty() && leaf != "." && leaf != "..";
 }
 
-RemoveResult removeOne(const FoundFile& file, bool anotherNameJustRemoved)
+RemoveResult removeOne(const FoundFile& file, bool anotherNameJustRemoved,
+                       detail::StatusCalls calls)
 {
     if (!namesAnEntryOfItsParent(file.path)) {
         return outcome(RemoveOutcome::NotAFile);
@@ -79,7 +80,7 @@ RemoveResult removeOne(const FoundFile& file, bool anotherNameJustRemoved)
         // known to be what was listed.
         return outcome(RemoveOutcome::Changed);
     }
-    const native::OpenEntry entry(folder, file.path.filename());
+    const native::OpenEntry entry(folder, file.path.filename(), calls);
     if (auto kept = reasonToKeep(entry.lookup(), file.identity, anotherNameJustRemoved)) {
         return *kept;
     }
@@ -123,16 +124,17 @@ bool RemoveResult::succeeded() const
            outcome == RemoveOutcome::NotAFile;
 }
 
-RemoveResult removeListedFile(const FoundFile& file)
+RemoveResult removeListedFile(const FoundFile& file, detail::StatusCalls calls)
 {
-    return removeOne(file, false);
+    return removeOne(file, false, calls);
 }
 
 std::vector<RemoveResult> removeListedFiles(std::span<const FoundFile> files,
-                                            const std::function<void()>& fileDone)
+                                            const std::function<void()>& fileDone,
+                                            detail::StatusCalls calls)
 {
     const auto removeAt = [&](std::size_t i, bool anotherNameJustRemoved) {
-        RemoveResult result = removeOne(files[i], anotherNameJustRemoved);
+        RemoveResult result = removeOne(files[i], anotherNameJustRemoved, calls);
         if (fileDone) {
             fileDone();
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/entry_status.h"
 #include "search/found_file.h"
 
 #include <functional>
@@ -31,12 +32,15 @@ struct RemoveResult {
 // Removes the listed file at `file.path`, and only if the folder holding it and the entry there
 // are still the ones listed: never a folder, never recursively, never a link's target, never
 // opening a special file. A path ending in a separator, "." or ".." names no file: NotAFile.
-RemoveResult removeListedFile(const FoundFile& file);
+// The entry's status is read with `calls`, which must be those the listing was read with.
+RemoveResult removeListedFile(const FoundFile& file,
+                              detail::StatusCalls calls = detail::systemStatusCalls());
 
 // Removes every file independently (a failure never stops the others); results in input order.
 // `fileDone`, when given, is called after each file, so a watcher can tell a long run from a
 // stuck one.
-std::vector<RemoveResult> removeListedFiles(std::span<const FoundFile> files,
-                                            const std::function<void()>& fileDone = {});
+std::vector<RemoveResult>
+removeListedFiles(std::span<const FoundFile> files, const std::function<void()>& fileDone = {},
+                  detail::StatusCalls calls = detail::systemStatusCalls());
 
 } // namespace vandrel

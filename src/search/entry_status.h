@@ -20,6 +20,23 @@ struct EntryStatus {
     FileIdentity identity;
 };
 
+// The system calls the status and identity reads may make. Android kills an app whose call its
+// system call filter does not allow, with no error to fall back on, so there they are chosen up
+// front from the device's API level; elsewhere on POSIX statx is tried and fstatat taken when the
+// kernel or a sandbox refuses it. Windows reads every status the same way and has none to choose.
+struct StatusCalls {
+#ifndef _WIN32
+    bool statx = true; // statx, which also reads the birth time; otherwise fstatat alone
+    bool fileHandle =
+        true; // name_to_handle_at for the inode generation when there is no birth time
+#endif
+
+    friend bool operator==(const StatusCalls&, const StatusCalls&) = default;
+};
+
+// The calls this system allows, found once per process.
+StatusCalls systemStatusCalls();
+
 #ifdef _WIN32
 // What Windows reports about an open entry, in plain numbers.
 struct NativeFacts {
@@ -48,32 +65,13 @@ std::error_code statusOfPath(const std::wstring& path, bool followLinks, EntrySt
 // would be. Relative, device and already extended paths come back unchanged.
 std::wstring extendedLengthPath(std::wstring_view path);
 #else
-// Status of `name` relative to the folder descriptor `folder` (or AT_FDCWD); std::nullopt with
-// `error` set when it cannot be read.
+// Status of `name` relative to the folder descriptor `folder` (or AT_FDCWD), read with `calls`;
+// std::nullopt with `error` set when it cannot be read.
 std::optional<EntryStatus> statusAt(int folder, const char* name, bool followLinks,
-                                    std::error_code& error);
-
-// The system calls the status and identity reads may make. Android kills an app whose call its
-// system call filter does not allow, with no error to fall back on, so there they are chosen up
-// front from the device's API level; elsewhere statx is tried and fstatat taken when the kernel
-// or a sandbox refuses it.
-struct StatusCalls {
-    bool statx = true; // statx, which also reads the birth time; otherwise fstatat alone
-    bool fileHandle =
-        true; // name_to_handle_at for the inode generation when there is no birth time
-
-    friend bool operator==(const StatusCalls&, const StatusCalls&) = default;
-};
+                                    StatusCalls calls, std::error_code& error);
 
 // The calls allowed on Android at `androidApiLevel`, or on any other system for std::nullopt.
 StatusCalls statusCallsFor(std::optional<int> androidApiLevel);
-
-// The calls this process makes: those its system allows, unless useStatusCalls() chose others.
-StatusCalls statusCalls();
-
-// Makes every later read use `calls` (tests force the fstatat reads with it); call it while no
-// read runs.
-void useStatusCalls(StatusCalls calls);
 #endif
 
 } // namespace vandrel::detail

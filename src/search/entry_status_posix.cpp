@@ -1,6 +1,5 @@
 #include "search/entry_status.h"
 
-#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,12 +36,6 @@ std::optional<int> androidApiLevel()
 #else
     return std::nullopt;
 #endif
-}
-
-std::atomic<StatusCalls>& currentCalls()
-{
-    static std::atomic<StatusCalls> calls{statusCallsFor(androidApiLevel())};
-    return calls;
 }
 
 EntryKind kindFromMode(unsigned mode)
@@ -144,20 +137,15 @@ StatusCalls statusCallsFor(std::optional<int> androidApiLevel)
     return {.statx = *androidApiLevel >= kAndroidStatxLevel, .fileHandle = false};
 }
 
-StatusCalls statusCalls()
+StatusCalls systemStatusCalls()
 {
-    return currentCalls().load(std::memory_order_relaxed);
-}
-
-void useStatusCalls(StatusCalls calls)
-{
-    currentCalls().store(calls, std::memory_order_relaxed);
+    static const StatusCalls calls = statusCallsFor(androidApiLevel());
+    return calls;
 }
 
 std::optional<EntryStatus> statusAt(int folder, const char* name, bool followLinks,
-                                    std::error_code& error)
+                                    StatusCalls calls, std::error_code& error)
 {
-    const StatusCalls calls = statusCalls();
     const int flags = followLinks ? 0 : AT_SYMLINK_NOFOLLOW;
     std::optional<Reading> read =
         calls.statx ? readWithStatx(folder, name, flags) : readWithFstatat(folder, name, flags);

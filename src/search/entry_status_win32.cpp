@@ -62,6 +62,11 @@ std::wstring normalised(std::wstring prefix, std::wstring_view rest)
 
 } // namespace
 
+StatusCalls systemStatusCalls()
+{
+    return {};
+}
+
 EntryStatus statusFromFacts(const NativeFacts& facts)
 {
     const bool directory = (facts.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;

@@ -37,11 +37,11 @@ private:
 
 SearchResult searchFiles(Category category, const std::vector<std::filesystem::path>& roots,
                          std::chrono::system_clock::time_point now, const std::atomic<bool>* cancel,
-                         ReadAhead readAhead)
+                         ReadAhead readAhead, detail::StatusCalls calls)
 {
     const auto started = std::chrono::steady_clock::now();
     const CategorySelector selector(ruleFor(category), now);
-    detail::TreeWalker walker(selector, cancel, readAhead);
+    detail::TreeWalker walker(selector, cancel, readAhead, calls);
     SearchResult result;
     for (const auto& root : roots) {
         if (!walker.walk(root, result)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/entry_status.h"
 #include "search/found_file.h"
 #include "search/search_result.h"
 #include "search/search_rules.h"
@@ -24,9 +25,10 @@ struct ReadAhead {
 // that pass the category's rule, in listing order. `now` is the time the age tests measure from.
 // A root or folder that cannot be listed is skipped (see stats.skipped), as is an entry whose
 // status cannot be read. `cancel` may be null; once it holds true the walk stops soon and the
-// result says cancelled.
+// result says cancelled. Statuses are read with `calls`.
 SearchResult searchFiles(Category, const std::vector<std::filesystem::path>& roots,
                          std::chrono::system_clock::time_point now,
-                         const std::atomic<bool>* cancel = nullptr, ReadAhead readAhead = {});
+                         const std::atomic<bool>* cancel = nullptr, ReadAhead readAhead = {},
+                         detail::StatusCalls calls = detail::systemStatusCalls());
 
 } // namespace vandrel

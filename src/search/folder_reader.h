@@ -24,7 +24,8 @@ using FolderKey = FolderIdentity;
 // Reads one folder at a time: open, list every entry, read the status of some, close.
 class FolderReader {
 public:
-    FolderReader();
+    // Statuses are read with `calls`.
+    explicit FolderReader(StatusCalls calls = systemStatusCalls());
     ~FolderReader();
     FolderReader(const FolderReader&) = delete;
     FolderReader& operator=(const FolderReader&) = delete;

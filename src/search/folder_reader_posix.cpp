@@ -184,6 +184,7 @@ constexpr long kLargestRecord = (offsetof(dirent64, d_name) + 256 + 7) / 8 * 8;
 } // namespace
 
 struct FolderReader::State {
+    StatusCalls calls;
     int fd = -1;
     ParentAnchor anchor;
     std::string path;
@@ -199,7 +200,10 @@ struct FolderReader::State {
     bool wholeListings = false;
 };
 
-FolderReader::FolderReader() : m_state(std::make_unique<State>()) {}
+FolderReader::FolderReader(StatusCalls calls) : m_state(std::make_unique<State>())
+{
+    m_state->calls = calls;
+}
 
 FolderReader::~FolderReader()
 {
@@ -280,7 +284,7 @@ std::optional<EntryStatus> FolderReader::status(NativeView name, bool followLink
 {
     // `name` comes from next() and ends with the listing's NUL.
     std::error_code error;
-    return statusAt(m_state->fd, name.data(), followLinks, error);
+    return statusAt(m_state->fd, name.data(), followLinks, m_state->calls, error);
 }
 
 void FolderReader::close(bool keepAsAnchor)

@@ -56,7 +56,10 @@ struct FolderReader::State {
     std::error_code error;
 };
 
-FolderReader::FolderReader() : m_state(std::make_unique<State>()) {}
+FolderReader::FolderReader(StatusCalls /*one kind of read here*/)
+    : m_state(std::make_unique<State>())
+{
+}
 
 FolderReader::~FolderReader()
 {

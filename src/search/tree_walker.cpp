@@ -36,9 +36,9 @@ void appendName(NativeString& path, NativeView name)
 } // namespace
 
 TreeWalker::TreeWalker(const EntrySelector& selector, const std::atomic<bool>* cancel,
-                       ReadAhead readAhead)
-    : m_selector(selector), m_cancel(cancel), m_readerCount(readAhead.readers),
-      m_coldCache(readAhead.fromStart)
+                       ReadAhead readAhead, StatusCalls calls)
+    : m_selector(selector), m_cancel(cancel), m_readerCount(readAhead.readers), m_calls(calls),
+      m_reader(calls), m_coldCache(readAhead.fromStart)
 {
 }
 
@@ -345,7 +345,7 @@ void TreeWalker::startReaders()
     m_stopping = false;
     for (unsigned i = 0; i < m_readerCount; ++i) {
         m_threads.emplace_back([this] {
-            FolderReader reader;
+            FolderReader reader(m_calls);
             readAhead(reader);
         });
     }

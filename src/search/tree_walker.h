@@ -42,7 +42,8 @@ public:
 // alone, as threads would only add hand-overs.
 class TreeWalker {
 public:
-    TreeWalker(const EntrySelector& selector, const std::atomic<bool>* cancel, ReadAhead readAhead);
+    TreeWalker(const EntrySelector& selector, const std::atomic<bool>* cancel, ReadAhead readAhead,
+               StatusCalls calls);
     ~TreeWalker();
     TreeWalker(const TreeWalker&) = delete;
     TreeWalker& operator=(const TreeWalker&) = delete;
@@ -121,6 +122,7 @@ private:
     const EntrySelector& m_selector;
     const std::atomic<bool>* m_cancel;
     const unsigned m_readerCount;
+    const StatusCalls m_calls;
     FolderReader m_reader;
     NativeString m_path;
     std::vector<Frame> m_frames; // m_frames[0, m_depth) are the folders on the current path

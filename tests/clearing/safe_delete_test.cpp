@@ -30,12 +30,13 @@ namespace vandrel {
 namespace {
 
 namespace fs = std::filesystem;
+using detail::StatusCalls;
 using testing::entryExists;
 using testing::identityOf;
 using testing::listed;
+using testing::statusCallsOf;
 using testing::StatusReads;
 using testing::TempTree;
-using testing::UsingStatusReads;
 using testing::writeFile;
 #ifndef _WIN32
 using testing::waitForANewTick;
@@ -51,11 +52,11 @@ void swapInnerForALinkToOutside(const fs::path& dir)
 #endif
 
 // A listed file whose path then gets `suffix` ("/", "/." ...), which names no file of its folder.
-std::function<FoundFile(const fs::path&)> listedWithSuffix(const char* suffix)
+std::function<FoundFile(const fs::path&, StatusCalls)> listedWithSuffix(const char* suffix)
 {
-    return [suffix](const fs::path& dir) {
+    return [suffix](const fs::path& dir, StatusCalls calls) {
         writeFile(dir / "a.jpg");
-        FoundFile file = listed(dir / "a.jpg");
+        FoundFile file = listed(dir / "a.jpg", calls);
         file.path += suffix;
         return file;
     };
@@ -65,7 +66,7 @@ std::function<FoundFile(const fs::path&)> listedWithSuffix(const char* suffix)
 // changes the folder as the world might between listing and deletion.
 struct RemovalCase {
     const char* name;
-    std::function<FoundFile(const fs::path& dir)> arrange;
+    std::function<FoundFile(const fs::path& dir, StatusCalls calls)> arrange;
     RemoveOutcome expected;
     std::vector<std::string> gone; // entries that must have disappeared, relative to the fixture
     std::vector<std::string> kept; // entries that must still be there
@@ -73,25 +74,25 @@ struct RemovalCase {
 
 const RemovalCase kRemovalCases[] = {
     {"RegularFile",
-     [](const fs::path& dir) {
+     [](const fs::path& dir, StatusCalls calls) {
          writeFile(dir / "a.jpg");
-         return listed(dir / "a.jpg");
+         return listed(dir / "a.jpg", calls);
      },
      RemoveOutcome::Removed,
      {"a.jpg"},
      {}},
     {"EmptyFile",
-     [](const fs::path& dir) {
+     [](const fs::path& dir, StatusCalls calls) {
          writeFile(dir / "a.jpg", "");
-         return listed(dir / "a.jpg");
+         return listed(dir / "a.jpg", calls);
      },
      RemoveOutcome::Removed,
      {"a.jpg"},
      {}},
     {"GoneSinceListing",
-     [](const fs::path& dir) {
+     [](const fs::path& dir, StatusCalls calls) {
          writeFile(dir / "a.jpg");
-         auto file = listed(dir / "a.jpg");
+         auto file = listed(dir / "a.jpg", calls);
          fs::remove(dir / "a.jpg");
          return file;
      },
@@ -99,9 +100,9 @@ const RemovalCase kRemovalCases[] = {
      {"a.jpg"},
      {}},
     {"ParentFolderGone",
-     [](const fs::path& dir) {
+     [](const fs::path& dir, StatusCalls calls) {
          writeFile(dir / "sub/a.jpg");
-         auto file = listed(dir / "sub/a.jpg");
+         auto file = listed(dir / "sub/a.jpg", calls);
          fs::remove_all(dir / "sub");
          return file;
      },
@@ -109,9 +110,9 @@ const RemovalCase kRemovalCases[] = {
      {"sub"},
      {}},
     {"ParentFolderNowAFile",
-     [](const fs::path& dir) {
+     [](const fs::path& dir, StatusCalls calls) {
          writeFile(dir / "sub/a.jpg");
-         auto file = listed(dir / "sub/a.jpg");
+         auto file = listed(dir / "sub/a.jpg", calls);
          fs::remove_all(dir / "sub");
          writeFile(dir / "sub");
          return file;
@@ -120,9 +121,9 @@ const RemovalCase kRemovalCases[] = {
      {},
      {"sub"}},
     {"ReplacedByANewFile",
-     [](const fs::path& dir) {
+     [](const fs::path& dir, StatusCalls calls) {
          writeFile(dir / "a.jpg", "old");
-         auto file = listed(dir / "a.jpg");
+         auto file = listed(dir / "a.jpg", calls);
          // Written beside and renamed over, so the new file surely has another inode.
          writeFile(dir / "a.jpg.new", "new");
          fs::rename(dir / "a.jpg.new", dir / "a.jpg");
@@ -133,9 +134,9 @@ const RemovalCase kRemovalCases[] = {
      {"a.jpg"}},
 #ifndef _WIN32 // under Wine a file id is the host's inode number, which ext4 hands on
     {"RecreatedWithItsOldTimesRestored",
-     [](const fs::path& dir) {
+     [](const fs::path& dir, StatusCalls calls) {
          writeFile(dir / "a.jpg", "old");
-         auto file = listed(dir / "a.jpg");
+         auto file = listed(dir / "a.jpg", calls);
          const auto written = fs::last_write_time(dir / "a.jpg");
          if (!waitForANewTick(dir / "a.jpg")) {
              []() { GTEST_SKIP() << testing::kNoNewTick; }();
@@ -151,9 +152,9 @@ const RemovalCase kRemovalCases[] = {
      {"a.jpg"}},
 #endif
     {"ReplacedByAFolder",
-     [](const fs::path& dir) {
+     [](const fs::path& dir, StatusCalls calls) {
          writeFile(dir / "a.jpg");
-         auto file = listed(dir / "a.jpg");
+         auto file = listed(dir / "a.jpg", calls);
          fs::remove(dir / "a.jpg");
          fs::create_directory(dir / "a.jpg");
          return file;
@@ -163,10 +164,10 @@ const RemovalCase kRemovalCases[] = {
      {"a.jpg"}},
 #ifndef _WIN32 // MinGW's std::filesystem cannot make links
     {"ReplacedByALinkToAnotherFile",
-     [](const fs::path& dir) {
+     [](const fs::path& dir, StatusCalls calls) {
          writeFile(dir / "a.jpg");
          writeFile(dir / "precious.jpg");
-         auto file = listed(dir / "a.jpg");
+         auto file = listed(dir / "a.jpg", calls);
          fs::remove(dir / "a.jpg");
          fs::create_symlink(dir / "precious.jpg", dir / "a.jpg");
          return file;
@@ -176,9 +177,9 @@ const RemovalCase kRemovalCases[] = {
      {"a.jpg", "precious.jpg"}},
 #endif
     {"ModifiedSinceListing",
-     [](const fs::path& dir) {
+     [](const fs::path& dir, StatusCalls calls) {
          writeFile(dir / "a.jpg");
-         auto file = listed(dir / "a.jpg");
+         auto file = listed(dir / "a.jpg", calls);
          fs::last_write_time(dir / "a.jpg",
                              fs::last_write_time(dir / "a.jpg") + std::chrono::seconds(1));
          return file;
@@ -188,36 +189,36 @@ const RemovalCase kRemovalCases[] = {
      {"a.jpg"}},
 #ifndef _WIN32 // MinGW's std::filesystem cannot make links
     {"ListedLinkRemovesTheLinkOnly",
-     [](const fs::path& dir) {
+     [](const fs::path& dir, StatusCalls calls) {
          writeFile(dir / "target.jpg");
          fs::create_symlink(dir / "target.jpg", dir / "link.jpg");
-         return listed(dir / "link.jpg");
+         return listed(dir / "link.jpg", calls);
      },
      RemoveOutcome::Removed,
      {"link.jpg"},
      {"target.jpg"}},
     {"ListedLinkToAFolderRemovesTheLinkOnly",
-     [](const fs::path& dir) {
+     [](const fs::path& dir, StatusCalls calls) {
          writeFile(dir / "folder/inside.jpg");
          fs::create_directory_symlink(dir / "folder", dir / "link");
-         return listed(dir / "link");
+         return listed(dir / "link", calls);
      },
      RemoveOutcome::Removed,
      {"link"},
      {"folder", "folder/inside.jpg"}},
     {"ListedDanglingLink",
-     [](const fs::path& dir) {
+     [](const fs::path& dir, StatusCalls calls) {
          fs::create_symlink(dir / "nowhere.jpg", dir / "link.jpg");
-         return listed(dir / "link.jpg");
+         return listed(dir / "link.jpg", calls);
      },
      RemoveOutcome::Removed,
      {"link.jpg"},
      {}},
     {"ParentSwappedForALink",
-     [](const fs::path& dir) {
+     [](const fs::path& dir, StatusCalls calls) {
          writeFile(dir / "inner/x.jpg");
          writeFile(dir / "outside/x.jpg");
-         auto file = listed(dir / "inner/x.jpg");
+         auto file = listed(dir / "inner/x.jpg", calls);
          swapInnerForALinkToOutside(dir);
          return file;
      },
@@ -225,12 +226,12 @@ const RemovalCase kRemovalCases[] = {
      {},
      {"outside/x.jpg", "moved/x.jpg"}},
     {"ParentSwappedForALinkToAnotherNameOfTheFile",
-     [](const fs::path& dir) {
+     [](const fs::path& dir, StatusCalls calls) {
          // The file itself is unchanged and reachable under the old path, through the link.
          writeFile(dir / "inner/x.jpg");
          fs::create_directory(dir / "outside");
          fs::create_hard_link(dir / "inner/x.jpg", dir / "outside/x.jpg");
-         auto file = listed(dir / "inner/x.jpg");
+         auto file = listed(dir / "inner/x.jpg", calls);
          swapInnerForALinkToOutside(dir);
          return file;
      },
@@ -239,17 +240,17 @@ const RemovalCase kRemovalCases[] = {
      {"outside/x.jpg", "moved/x.jpg"}},
 #endif
     {"ListedEmptyFolder",
-     [](const fs::path& dir) {
+     [](const fs::path& dir, StatusCalls calls) {
          fs::create_directory(dir / "empty");
-         return listed(dir / "empty");
+         return listed(dir / "empty", calls);
      },
      RemoveOutcome::NotAFile,
      {},
      {"empty"}},
     {"ListedFolderWithTrailingSeparator",
-     [](const fs::path& dir) {
+     [](const fs::path& dir, StatusCalls calls) {
          fs::create_directory(dir / "empty");
-         return listed(dir / "empty/");
+         return listed(dir / "empty/", calls);
      },
      RemoveOutcome::NotAFile,
      {},
@@ -263,11 +264,11 @@ const RemovalCase kRemovalCases[] = {
     {"FileNameWithTrailingDotDot", listedWithSuffix("/.."), RemoveOutcome::NotAFile, {}, {"a.jpg"}},
 #ifndef _WIN32 // names are bytes only on POSIX
     {"NonUtf8NameRemovesExactlyThatName",
-     [](const fs::path& dir) {
+     [](const fs::path& dir, StatusCalls calls) {
          writeFile(dir / "a\xff.jpg");
          writeFile(dir / "a\xfe.jpg");
          writeFile(dir / "a\xef\xbf\xbd.jpg"); // what a lossy decoding of both names gives
-         return listed(dir / "a\xff.jpg");
+         return listed(dir / "a\xff.jpg", calls);
      },
      RemoveOutcome::Removed,
      {"a\xff.jpg"},
@@ -285,14 +286,14 @@ class RemoveListedFile : public ::testing::TestWithParam<std::tuple<RemovalCase,
 TEST_P(RemoveListedFile, LeavesExactlyTheExpectedEntries)
 {
     const auto& [situation, reads] = GetParam();
-    const UsingStatusReads readsInUse(reads);
+    const StatusCalls calls = statusCallsOf(reads);
     const TempTree dir;
-    const FoundFile file = situation.arrange(dir.root());
+    const FoundFile file = situation.arrange(dir.root(), calls);
     if (IsSkipped()) {
         return;
     }
 
-    const RemoveResult result = removeListedFile(file);
+    const RemoveResult result = removeListedFile(file, calls);
 
     EXPECT_EQ(result.outcome, situation.expected) << describe(result);
     EXPECT_EQ(result.succeeded(), situation.expected != RemoveOutcome::Changed &&
@@ -376,18 +377,20 @@ class RemoveListedFilesReads : public ::testing::TestWithParam<StatusReads> {};
 // every ticked name must still go in the same run, wherever they stand in the list.
 TEST_P(RemoveListedFilesReads, RemovesEveryTickedNameOfAHardLinkedFile)
 {
-    const UsingStatusReads readsInUse(GetParam());
+    const StatusCalls calls = statusCallsOf(GetParam());
     const TempTree dir;
     writeFile(dir / "a.jpg");
     writeFile(dir / "between.jpg");
     fs::create_directory(dir / "other");
     fs::create_hard_link(dir / "a.jpg", dir / "other/b.jpg");
     fs::create_hard_link(dir / "a.jpg", dir / "other/c.jpg");
-    const std::vector<FoundFile> files{listed(dir / "a.jpg"), listed(dir / "between.jpg"),
-                                       listed(dir / "other/b.jpg"), listed(dir / "other/c.jpg")};
+    const std::vector<FoundFile> files{
+        listed(dir / "a.jpg", calls), listed(dir / "between.jpg", calls),
+        listed(dir / "other/b.jpg", calls), listed(dir / "other/c.jpg", calls)};
 
     std::size_t reported = 0; // the names removed at once after the first count too
-    const auto results = removeListedFiles(files, [&] { ++reported; });
+    const auto results = removeListedFiles(
+        files, [&] { ++reported; }, calls);
 
     ASSERT_EQ(results.size(), files.size());
     EXPECT_EQ(reported, files.size());
@@ -424,7 +427,7 @@ bool kernelTellsFilesApart(const fs::path& path)
 // reads tell the file by its birth time or file handle instead, and the names go.
 TEST_P(RemoveListedFilesReads, LeavesTheNamesOfAFileChangedOutsideTheRun)
 {
-    const UsingStatusReads readsInUse(GetParam());
+    const StatusCalls calls = statusCallsOf(GetParam());
     const TempTree dir;
     writeFile(dir / "a.jpg");
     const bool native = GetParam() == StatusReads::Native;
@@ -434,13 +437,13 @@ TEST_P(RemoveListedFilesReads, LeavesTheNamesOfAFileChangedOutsideTheRun)
     }
     fs::create_hard_link(dir / "a.jpg", dir / "b.jpg");
     fs::create_hard_link(dir / "a.jpg", dir / "unticked.jpg");
-    const std::vector<FoundFile> files{listed(dir / "a.jpg"), listed(dir / "b.jpg")};
+    const std::vector<FoundFile> files{listed(dir / "a.jpg", calls), listed(dir / "b.jpg", calls)};
     if (!waitForANewTick(dir / "a.jpg")) {
         GTEST_SKIP() << testing::kNoNewTick;
     }
     fs::remove(dir / "unticked.jpg");
 
-    const auto results = removeListedFiles(files);
+    const auto results = removeListedFiles(files, {}, calls);
 
     const RemoveOutcome expected = native ? RemoveOutcome::Removed : RemoveOutcome::Changed;
     for (std::size_t i = 0; i < files.size(); ++i) {

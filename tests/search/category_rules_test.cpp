@@ -133,12 +133,12 @@ std::filesystem::path build(const TempTree& tree, const Case& c)
 TEST_P(CategoryRuleTest, ListsExactlyTheMatchingEntry)
 {
     const auto& [c, reads] = GetParam();
-    const testing::UsingStatusReads readsInUse(reads);
     TempTree tree;
     tree.folder("root");
     const auto entry = build(tree, c);
 
-    const auto result = searchFiles(c.category, {tree / "root"}, kNow);
+    const auto result =
+        searchFiles(c.category, {tree / "root"}, kNow, nullptr, {}, testing::statusCallsOf(reads));
 
     EXPECT_TRUE(result.stats.skipped.empty());
     if (!c.listed) {

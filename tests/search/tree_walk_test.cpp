@@ -464,7 +464,7 @@ TEST(TreeWalkReaders, ReadInParallelAndStopOnCancel)
                      << c.readAhead.readers << " readers, cancel after " << c.cancelAfter);
         std::atomic<bool> cancel{false};
         const SlowSelector selector(cancel, c.cancelAfter);
-        detail::TreeWalker walker(selector, &cancel, c.readAhead);
+        detail::TreeWalker walker(selector, &cancel, c.readAhead, detail::systemStatusCalls());
         SearchResult result;
 
         const bool finished = walker.walk(tree / "r", result);

@@ -4,11 +4,11 @@
 
 namespace vandrel::testing {
 
-std::optional<FoundFile> listedNow(const std::filesystem::path& path)
+std::optional<FoundFile> listedNow(const std::filesystem::path& path, detail::StatusCalls calls)
 {
     const std::filesystem::path folder =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    detail::FolderReader reader;
+    detail::FolderReader reader(calls);
     if (reader.open(folder.native())) {
         return std::nullopt;
     }

@@ -23,32 +23,17 @@ inline constexpr StatusReads kStatusReads[] = {
 #endif
 };
 
-// Makes `reads` the process's status reads for its lifetime.
-class UsingStatusReads {
-public:
-    explicit UsingStatusReads(StatusReads reads)
-    {
+// The status calls that make `reads`.
+inline detail::StatusCalls statusCallsOf(StatusReads reads)
+{
 #ifndef _WIN32
-        if (reads == StatusReads::AndroidFstatat) {
-            detail::useStatusCalls(detail::statusCallsFor(23));
-        }
+    if (reads == StatusReads::AndroidFstatat) {
+        return detail::statusCallsFor(23);
+    }
 #else
-        static_cast<void>(reads);
+    static_cast<void>(reads);
 #endif
-    }
-    ~UsingStatusReads()
-    {
-#ifndef _WIN32
-        detail::useStatusCalls(m_saved);
-#endif
-    }
-    UsingStatusReads(const UsingStatusReads&) = delete;
-    UsingStatusReads& operator=(const UsingStatusReads&) = delete;
-
-private:
-#ifndef _WIN32
-    detail::StatusCalls m_saved = detail::statusCalls();
-#endif
-};
+    return detail::systemStatusCalls();
+}
 
 } // namespace vandrel::testing

@@ -100,9 +100,9 @@ bool entryExists(const fs::path& path)
     return fs::symlink_status(path, error).type() != fs::file_type::not_found;
 }
 
-FoundFile listed(const fs::path& path)
+FoundFile listed(const fs::path& path, detail::StatusCalls calls)
 {
-    return listedNow(path).value();
+    return listedNow(path, calls).value();
 }
 
 #ifndef _WIN32

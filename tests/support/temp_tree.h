@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/entry_status.h"
 #include "search/found_file.h"
 
 #include <chrono>
@@ -49,8 +50,9 @@ void writeFile(const std::filesystem::path& file, std::string_view contents = "x
 // Whether any entry, a dangling link included, is at `path`.
 bool entryExists(const std::filesystem::path& path);
 
-// The entry at `path` as a search lists it now; throws when nothing is there.
-FoundFile listed(const std::filesystem::path& path);
+// The entry at `path` as a search reading with `calls` lists it now; throws when nothing is there.
+FoundFile listed(const std::filesystem::path& path,
+                 detail::StatusCalls calls = detail::systemStatusCalls());
 
 #ifndef _WIN32
 // /dev/shm when it is there: tests that create and remove thousands of folders run there, since
