@@ -88,6 +88,32 @@ bool makeFifo(const QString& path)
 #endif
 }
 
+QStringList unreadablePictures(FixtureTree& tree)
+{
+    QStringList paths{
+        tree.write("corrupt.jpg", QByteArray(5000, '\x5a')),
+        tree.write("cut.jpg", jpegBytes({300, 200}, Qt::red).left(200)),
+        tree.write("empty.jpg", {}),
+        // Over 13 GB decoded, in a few bytes.
+        tree.write("bomb.png", pngClaiming(60000, 60000)),
+        tree.root() + "/gone.jpg",
+    };
+    const QString fifo = tree.root() + "/pic.jpg";
+    const QString folder = tree.root() + "/album.jpg";
+    if (!makeFifo(fifo) || !QDir().mkpath(folder)) {
+        return {};
+    }
+    paths << fifo << folder;
+#ifdef Q_OS_UNIX
+    const QString device = tree.root() + "/zero.jpg";
+    if (!QFile::link("/dev/zero", device)) {
+        return {};
+    }
+    paths << device;
+#endif
+    return paths;
+}
+
 QByteArray pngClaiming(quint32 width, quint32 height)
 {
     const auto chunk = [](const QByteArray& type, const QByteArray& data) {

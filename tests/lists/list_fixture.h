@@ -8,6 +8,7 @@
 #include <QPromise>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -47,6 +48,11 @@ bool makeFifo(const QString& path);
 QByteArray pngClaiming(quint32 width, quint32 height);
 // A JPEG of the given size (flat colour), encoded by Qt.
 QByteArray jpegBytes(QSize size, const QColor& colour);
+// Files named like pictures that hold none, made in `tree`, each a way a decoder could fail or
+// hang: random bytes, a cut JPEG, an empty file, a canvas far too large to allocate, a path with
+// nothing at it, a FIFO, a folder and (POSIX) a link to an endless device. Their full paths; empty
+// when one could not be made.
+QStringList unreadablePictures(FixtureTree& tree);
 // The same picture with an EXIF orientation tag (6: turn 90 degrees clockwise to view).
 QByteArray withExifOrientation(const QByteArray& jpeg, quint16 orientation);
 

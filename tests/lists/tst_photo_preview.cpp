@@ -148,21 +148,8 @@ private slots:
     void hostileFilesGiveTheNameAlone()
     {
         FixtureTree tree;
-        QStringList paths{
-            tree.write("corrupt.jpg", QByteArray(5000, '\x5a')),
-            tree.write("cut.jpg", jpegBytes({300, 200}, Qt::red).left(200)),
-            tree.write("empty.jpg", {}),
-            tree.write("bomb.png", pngClaiming(65000, 65000)),
-            tree.root() + "/gone.jpg",
-        };
-        const QString fifo = tree.root() + "/pic.jpg";
-        QVERIFY(makeFifo(fifo));
-        paths << fifo;
-#ifdef Q_OS_UNIX
-        const QString device = tree.root() + "/zero.jpg";
-        QVERIFY(QFile::link("/dev/zero", device));
-        paths << device;
-#endif
+        const QStringList paths = unreadablePictures(tree);
+        QVERIFY(!paths.isEmpty());
         TestApp app;
         QQuickWindow* window = app.showWindow({360, 640});
         QVERIFY(window);

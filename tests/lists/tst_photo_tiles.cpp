@@ -187,20 +187,13 @@ private slots:
     void unreadablePicturesGiveNoImageAndNoHang()
     {
         FixtureTree tree;
-        const QString corrupt = tree.write("corrupt.jpg", QByteArray(5000, '\x5a'));
-        const QString truncated = tree.write("cut.jpg", jpegBytes({300, 200}, Qt::red).left(200));
-        const QString empty = tree.write("empty.jpg", {});
-        const QString fifo = tree.root() + "/pic.jpg";
-        QVERIFY(makeFifo(fifo));
-        const QString folder = tree.root() + "/album.jpg";
-        QVERIFY(QDir().mkpath(folder));
-        // A 60000 x 60000 colour canvas (over 13 GB decoded) in a small file: refused by the
-        // allocation limit before anything is allocated, however small the tile.
-        const QString bomb = tree.write("bomb.png", pngClaiming(60000, 60000));
-        QCOMPARE(QImageReader(bomb).size(), QSize(60000, 60000)); // the header is read as such
+        const QStringList paths = unreadablePictures(tree);
+        QVERIFY(!paths.isEmpty());
+        // The canvas's header is read as such: refused by the allocation limit before anything
+        // is allocated, however small the tile.
+        QCOMPARE(QImageReader(tree.root() + "/bomb.png").size(), QSize(60000, 60000));
 
-        for (const QString& path :
-             {corrupt, truncated, empty, fifo, folder, tree.root() + "/gone.jpg", bomb}) {
+        for (const QString& path : paths) {
             const auto image = decodeWithin(path, {120, 120});
             QVERIFY2(image, qPrintable(path + " blocked"));
             QVERIFY2(image->isNull(), qPrintable(path));
