@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Vandrel
 
 // Draws what the C++ prompts ask for: dialogs, snack bars, toasts and the busy overlay.
@@ -13,7 +12,7 @@ Item {
     Connections {
         target: App.prompts
         function onDialogRequested(id, dialog) {
-            dialogComponent.createObject(layer, { dialogId: id, request: dialog })
+            layer.dialogComponent().createObject(layer, { dialogId: id, request: dialog })
             dialogs.append({ dialogId: id })
         }
         function onDialogClosed(id) {
@@ -30,9 +29,13 @@ Item {
 
     InsetArea { id: free }
 
-    Component {
-        id: dialogComponent
-        PromptDialog {}
+    // The dialog and the busy overlay, with the controls in them, are compiled the first time
+    // they are asked for: the first page does not wait for them.
+    property Component loadedDialogComponent: null
+    function dialogComponent() {
+        if (!loadedDialogComponent)
+            loadedDialogComponent = Qt.createComponent("PromptDialog.qml")
+        return loadedDialogComponent
     }
 
     // Snack bar: along the bottom, for its default duration.
@@ -100,33 +103,9 @@ Item {
     }
 
     // Busy overlay: blocks taps and keeps its spinner turning while work runs off the UI thread.
-    Rectangle {
-        objectName: "busyOverlay"
+    Loader {
         anchors.fill: parent
-        visible: App.prompts.busy
-        color: Theme.scrim
-        MouseArea { anchors.fill: parent }
-        Rectangle {
-            anchors.centerIn: parent
-            width: busyColumn.implicitWidth + 48
-            height: busyColumn.implicitHeight + 40
-            radius: 12
-            color: Theme.background
-            Column {
-                id: busyColumn
-                anchors.centerIn: parent
-                spacing: 12
-                BusyIndicator {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    running: App.prompts.busy
-                }
-                Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: App.prompts.busyText
-                    color: Theme.dialogText
-                    font.pixelSize: 16
-                }
-            }
-        }
+        active: App.prompts.busy || item !== null // once made, it stays
+        source: "BusyOverlay.qml"
     }
 }
