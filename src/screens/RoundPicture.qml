@@ -8,6 +8,11 @@ Canvas {
     property url source
     property real diameter: 100
     readonly property real shadowRoom: 12
+    readonly property real shadowBlur: 10
+    readonly property real shadowOffset: 3
+    // How a blurred edge falls off: [distance from the edge in blur lengths, share of the
+    // shadow's alpha], a Gaussian's tail sampled.
+    readonly property var shadowFade: [[-1, 1], [-0.5, 0.84], [0, 0.5], [0.5, 0.16], [1, 0]]
 
     width: diameter + 2 * shadowRoom
     height: diameter + 2 * shadowRoom
@@ -21,15 +26,21 @@ Canvas {
         const c = width / 2
         const r = diameter / 2
         ctx.reset()
-        ctx.save()
-        ctx.shadowColor = Theme.pictureShadow
-        ctx.shadowBlur = 10
-        ctx.shadowOffsetY = 3
+        // The shadow: the disc's edge blurred, drawn as a radial fade rather than with the
+        // context's shadow blur, which costs the first frame more than the rest of the page.
+        const s = Theme.pictureShadow
+        const reach = r + shadowBlur
+        const shadow = ctx.createRadialGradient(c, c + shadowOffset, 0, c, c + shadowOffset, reach)
+        for (const stop of shadowFade)
+            shadow.addColorStop((r + stop[0] * shadowBlur) / reach, Qt.rgba(s.r, s.g, s.b, s.a * stop[1]))
+        ctx.fillStyle = shadow
+        ctx.beginPath()
+        ctx.arc(c, c + shadowOffset, reach, 0, 2 * Math.PI)
+        ctx.fill()
         ctx.fillStyle = Theme.background
         ctx.beginPath()
         ctx.arc(c, c, r, 0, 2 * Math.PI)
         ctx.fill()
-        ctx.restore()
         if (!isImageLoaded(source))
             return
         ctx.save()
