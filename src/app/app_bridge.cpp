@@ -42,6 +42,11 @@ FrameInsets* AppBridge::frameInsets() const
     return &m_context.frameInsets;
 }
 
+IconFonts* AppBridge::iconFonts() const
+{
+    return &m_context.iconFonts;
+}
+
 void AppBridge::back()
 {
     m_context.back();

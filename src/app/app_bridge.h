@@ -4,6 +4,7 @@
 #include "app/navigator.h"
 #include "app/prompts.h"
 #include "frame/frame_insets.h"
+#include "frame/icon_fonts.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -24,6 +25,7 @@ class AppBridge : public QObject {
     Q_PROPERTY(vandrel::Prompts* prompts READ prompts CONSTANT)
     Q_PROPERTY(vandrel::Localization* localization READ localization CONSTANT)
     Q_PROPERTY(vandrel::FrameInsets* frameInsets READ frameInsets CONSTANT)
+    Q_PROPERTY(vandrel::IconFonts* iconFonts READ iconFonts CONSTANT)
 
 public:
     explicit AppBridge(AppContext& context);
@@ -33,6 +35,7 @@ public:
     Prompts* prompts() const;
     Localization* localization() const;
     FrameInsets* frameInsets() const;
+    IconFonts* iconFonts() const;
 
     Q_INVOKABLE void back();
 

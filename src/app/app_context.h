@@ -4,6 +4,7 @@
 #include "app/navigator.h"
 #include "app/prompts.h"
 #include "frame/frame_insets.h"
+#include "frame/icon_fonts.h"
 #include "platform/platform_services.h"
 
 #include <QUrl>
@@ -47,6 +48,7 @@ public:
     Navigator navigator;
     Prompts prompts;
     FrameInsets frameInsets;
+    IconFonts iconFonts;
     AppLinks links;
     FileSearchService& search;
 };

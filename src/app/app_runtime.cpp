@@ -44,6 +44,7 @@ void AppRuntime::start(FirstPage first)
 
 QQuickWindow* AppRuntime::loadWindow()
 {
+    m_context.iconFonts.startLoading();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_localization.setEngine(m_engine.get());
     // The module's qmldir lives at qrc:/Vandrel/; without this import path only its C++ types

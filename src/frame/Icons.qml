@@ -1,12 +1,12 @@
 pragma Singleton
 import QtQuick
+import Vandrel
 
-// The two bundled icon fonts and the glyphs the app draws from them.
+// The two bundled icon fonts (registered by the app, icon_fonts.h) and the glyphs the app draws
+// from them.
 QtObject {
-    readonly property FontLoader materialFont: FontLoader { source: "qrc:/assets/fonts/MaterialIcons-Regular.ttf" }
-    readonly property FontLoader brandFont: FontLoader { source: "qrc:/assets/fonts/fontawesome-webfont.ttf" }
-    readonly property string material: materialFont.name
-    readonly property string brands: brandFont.name
+    readonly property string material: App.iconFonts.material
+    readonly property string brands: App.iconFonts.brands
 
     readonly property var codepoints: ({
         "arrow_back": 0xe5c4,

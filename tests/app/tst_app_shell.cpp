@@ -1,9 +1,12 @@
 #include "test_app.h"
 
 #include "app/page_state.h"
+#include "frame/icon_fonts.h"
 #include "screens/home_page.h"
 
 #include <QCoroTask>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -189,6 +192,32 @@ private slots:
         prompts.hideBusy();
         prompts.hideBusy();
         QVERIFY(!prompts.busy());
+    }
+
+    // Registered ahead on another thread or in place on the first read, each icon family is the
+    // bundled font's own, so its glyphs never come from a fallback font.
+    void iconFontsNameTheBundledFamilies_data()
+    {
+        QTest::addColumn<bool>("registeredAhead");
+        QTest::newRow("read first") << false;
+        QTest::newRow("registered ahead") << true;
+    }
+
+    void iconFontsNameTheBundledFamilies()
+    {
+        QFETCH(bool, registeredAhead);
+        IconFonts fonts;
+        if (registeredAhead) {
+            fonts.startLoading();
+        }
+        const QString material = fonts.material();
+        const QString brands = fonts.brands();
+        QVERIFY(material != brands);
+        for (const QString& family : {material, brands}) {
+            QVERIFY(!family.isEmpty());
+            QVERIFY(QFontDatabase::families().contains(family));
+            QCOMPARE(QFontInfo(QFont(family)).family(), family);
+        }
     }
 
     void languageChangeStoresAndRetranslates()
