@@ -13,7 +13,8 @@ namespace {
 QString registerFont(const QString& file)
 {
     const int id = QFontDatabase::addApplicationFont(file);
-    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    const QStringList families =
+        id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) {
         qCWarning(lcApp, "the icon font %s could not be loaded", qPrintable(file));
         return {};
