@@ -5,6 +5,7 @@
 #include "app/running_work.h"
 #include "app/screen_map.h"
 #include "app/window_fit.h"
+#include "frame/asset_pictures.h"
 #include "platform/native_platform.h"
 #include "screens/photo_preview.h"
 #include "screens/photo_thumbnails.h"
@@ -23,6 +24,7 @@ AppRuntime::AppRuntime(PlatformServices& platform, std::unique_ptr<FileSearchSer
       m_context(platform, m_localization, *m_search), m_bridge(m_context),
       m_thumbnailDecoders(platform.fileAttributes)
 {
+    m_firstFrameWork.setMaxThreadCount(1);
 }
 
 AppRuntime::~AppRuntime()
@@ -44,12 +46,19 @@ void AppRuntime::start(FirstPage first)
 
 QQuickWindow* AppRuntime::loadWindow()
 {
-    m_context.iconFonts.startLoading();
+    // Work the first frame needs that is not the engine's runs while the engine loads the
+    // window, which keeps the UI thread waiting most of that time.
+    m_context.iconFonts.startLoading(m_firstFrameWork);
+    auto* pictures = new AssetPictures;
+    if (const PageState* first = m_context.navigator.top()) {
+        pictures->prepare(first->firstFramePictures(), m_firstFrameWork);
+    }
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_localization.setEngine(m_engine.get());
     // The module's qmldir lives at qrc:/Vandrel/; without this import path only its C++ types
     // resolve from files in subfolders, and its QML types (ScreenShell...) are "not a type".
     m_engine->addImportPath(QStringLiteral(":/"));
+    m_engine->addImageProvider(QString::fromLatin1(AssetPictures::providerId), pictures);
     m_engine->addImageProvider(QString::fromLatin1(PhotoThumbnails::providerId),
                                new PhotoThumbnails(m_thumbnailDecoders));
     m_engine->addImageProvider(QString::fromLatin1(PhotoPreviewImages::providerId),

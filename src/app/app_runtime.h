@@ -6,6 +6,7 @@
 #include "screens/photo_thumbnails.h"
 
 #include <QQmlApplicationEngine>
+#include <QThreadPool>
 
 #include <functional>
 #include <memory>
@@ -52,6 +53,10 @@ private:
     AppContext m_context;
     AppBridge m_bridge;
     ThumbnailDecoders m_thumbnailDecoders;
+    // What the first frame needs besides the engine (fonts, pictures), run while the engine loads
+    // the window. On one thread: the engine's loader thread, which the first frame waits for
+    // most, keeps a core of a two-core device to itself.
+    QThreadPool m_firstFrameWork;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
 

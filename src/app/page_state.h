@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -25,6 +26,9 @@ public:
     virtual QUrl view() const = 0;
     // Runs once, right after the page was put on the stack (start-up work such as a search).
     virtual void started() {}
+    // The bundled pictures (asset_pictures.h) its view draws at once: decoded ahead while the
+    // window loads when this is the first page.
+    virtual QStringList firstFramePictures() const { return {}; }
 
     // Only the top page animates; pages beneath stay in memory but must cost no CPU.
     bool onTop() const { return m_onTop; }

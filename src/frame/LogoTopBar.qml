@@ -36,7 +36,7 @@ Rectangle {
         Item { Layout.fillWidth: true }
         Image {
             id: oskel
-            source: "qrc:/assets/images/oskel.png"
+            source: Pictures.still("oskel.png")
             Layout.preferredHeight: bar.logoHeight
             Layout.preferredWidth: implicitHeight > 0 ? bar.logoHeight * implicitWidth / implicitHeight : 0
             fillMode: Image.PreserveAspectFit
@@ -45,7 +45,7 @@ Rectangle {
         Item { Layout.fillWidth: true }
         Image {
             id: prenna
-            source: "qrc:/assets/images/prenna.png"
+            source: Pictures.still("prenna.png")
             Layout.preferredHeight: bar.logoHeight
             Layout.preferredWidth: implicitHeight > 0 ? bar.logoHeight * implicitWidth / implicitHeight : 0
             fillMode: Image.PreserveAspectFit

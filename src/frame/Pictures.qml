@@ -2,9 +2,14 @@ pragma Singleton
 import QtQuick
 
 // Which file draws the pictures that views pick by a key: a kind of files, a language or a
-// country. Fixed pictures (logos, the partners image) stay where they are drawn.
+// country; and where the bundled still pictures are read from (asset_pictures.h).
 QtObject {
     readonly property string folder: "qrc:/assets/images/"
+
+    // A bundled still picture by its file name ("partners.png").
+    function still(file) {
+        return "image://assets/" + file
+    }
 
     // The dashboards' category pictures, one per kind of files; the big-files dashboard shows
     // the same ones for its kinds.
@@ -26,11 +31,11 @@ QtObject {
 
     // The flag of a language or country code ("tr", "lb"): the picker's flags and the partner row.
     function flag(code) {
-        return folder + code + ".png"
+        return still(code + ".png")
     }
 
     // The top bar's emblem for a language.
     function emblem(language) {
-        return folder + language + "_yildiz.png"
+        return still(language + "_yildiz.png")
     }
 }

@@ -39,7 +39,7 @@ IconFonts::~IconFonts()
     }
 }
 
-void IconFonts::startLoading()
+void IconFonts::startLoading(QThreadPool& pool)
 {
     if (m_started) {
         return;
@@ -47,7 +47,7 @@ void IconFonts::startLoading()
     m_started = true;
     auto task = std::make_shared<std::packaged_task<Families()>>(registerAll);
     m_loading = task->get_future().share();
-    QThreadPool::globalInstance()->start([task] { (*task)(); });
+    pool.start([task] { (*task)(); });
 }
 
 const IconFonts::Families& IconFonts::families()

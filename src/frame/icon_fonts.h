@@ -6,6 +6,8 @@
 
 #include <future>
 
+class QThreadPool;
+
 namespace vandrel {
 
 // The two bundled icon fonts, registered on a pool thread while the engine loads the window:
@@ -27,8 +29,8 @@ public:
 
     ~IconFonts() override;
 
-    // Starts the registration off the UI thread; without it the first read registers in place.
-    void startLoading();
+    // Starts the registration on `pool`; without it the first read registers in place.
+    void startLoading(QThreadPool& pool);
 
     QString material() { return families().material; }
     QString brands() { return families().brands; }

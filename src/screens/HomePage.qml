@@ -19,7 +19,7 @@ ScreenShell {
         // Takes the height the other elements leave; shrinks to fit but never grows.
         Image {
             objectName: "productLogo"
-            source: "qrc:/assets/images/vandrel_logo.png"
+            source: Pictures.still("vandrel_logo.png")
             fillMode: Image.PreserveAspectFit
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -53,7 +53,7 @@ ScreenShell {
             Layout.alignment: Qt.AlignHCenter
             spacing: 6
             Repeater {
-                model: ["tr", "lb", "fr", "pt", "ro"]
+                model: view.page.partnerCountries
                 Image { required property string modelData; source: Pictures.flag(modelData) }
             }
         }
@@ -89,7 +89,7 @@ ScreenShell {
             RoundPicture {
                 id: picture
                 anchors.centerIn: parent
-                source: "qrc:/assets/images/logo2.png"
+                source: Pictures.still("logo2.png")
                 diameter: 100
 
                 SequentialAnimation on scale {
@@ -107,7 +107,7 @@ ScreenShell {
         }
 
         Image {
-            source: "qrc:/assets/images/partners.png"
+            source: Pictures.still("partners.png")
             Layout.preferredHeight: 100
             Layout.preferredWidth: implicitHeight > 0 ? 100 * implicitWidth / implicitHeight : 0
             Layout.alignment: Qt.AlignHCenter

@@ -18,6 +18,28 @@ HomePageState::HomePageState(AppContext& context)
 {
 }
 
+QStringList HomePageState::firstFramePictures() const
+{
+    const QString language = context().localization.language();
+    QStringList pictures{QStringLiteral("oskel.png"),
+                         QStringLiteral("prenna.png"),
+                         language + QStringLiteral("_yildiz.png"),
+                         m_languagePicker->selectedLocale() + QStringLiteral(".png"),
+                         QStringLiteral("vandrel_logo.png"),
+                         QStringLiteral("logo2.png"),
+                         QStringLiteral("partners.png")};
+    for (const QString& country : partnerCountries()) {
+        pictures.append(country + QStringLiteral(".png"));
+    }
+    return pictures;
+}
+
+QStringList HomePageState::partnerCountries()
+{
+    return {QStringLiteral("tr"), QStringLiteral("lb"), QStringLiteral("fr"), QStringLiteral("pt"),
+            QStringLiteral("ro")};
+}
+
 QCoro::Task<> HomePageState::handleTap()
 {
     PlatformServices& platform = context().platform;

@@ -23,10 +23,12 @@ class HomePageState : public PageState {
     Q_PROPERTY(vandrel::LanguageDropdownButtonState* languagePicker READ languagePicker CONSTANT)
     Q_PROPERTY(QUrl twitterUrl READ twitterUrl CONSTANT)
     Q_PROPERTY(QUrl instagramUrl READ instagramUrl CONSTANT)
+    Q_PROPERTY(QStringList partnerCountries READ partnerCountries CONSTANT)
 
 public:
     explicit HomePageState(AppContext& context);
     QUrl view() const override { return viewUrl("screens/HomePage.qml"); }
+    QStringList firstFramePictures() const override;
 
     static inline const QString accessTitle = QStringLiteral("Access Permission");
     static inline const QString accessText = QStringLiteral(
@@ -42,6 +44,8 @@ public:
     LanguageDropdownButtonState* languagePicker() const { return m_languagePicker; }
     QUrl twitterUrl() const { return m_twitterUrl; }
     QUrl instagramUrl() const { return m_instagramUrl; }
+    // The partners' countries, whose flags the page shows in a row.
+    static QStringList partnerCountries();
 
 private:
     friend struct testing::StateAccess;

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
 #include <functional>
 
@@ -208,7 +209,7 @@ private slots:
         QFETCH(bool, registeredAhead);
         IconFonts fonts;
         if (registeredAhead) {
-            fonts.startLoading();
+            fonts.startLoading(*QThreadPool::globalInstance());
         }
         const QString material = fonts.material();
         const QString brands = fonts.brands();
@@ -281,12 +282,12 @@ private slots:
         QQuickItem* emblem = findItem(view, QStringLiteral("emblem"));
         QVERIFY(emblem);
         QCOMPARE(emblem->property("source").toUrl().toString(),
-                 QStringLiteral("qrc:/assets/images/ro_yildiz.png"));
+                 QStringLiteral("image://assets/ro_yildiz.png"));
         QCOMPARE(emblem->property("status").toInt(), 1); // Image.Ready: the asset exists
 
         app.localization().changeLanguage(QStringLiteral("ar"));
         QTRY_COMPARE(emblem->property("source").toUrl().toString(),
-                     QStringLiteral("qrc:/assets/images/ar_yildiz.png"));
+                     QStringLiteral("image://assets/ar_yildiz.png"));
         // Framed screens stay left to right even in Arabic: the emblem, third of the logos,
         // stays in the right half of the bar.
         QVERIFY(emblem->mapToScene(QPointF(0, 0)).x() > window->width() / 2.0);

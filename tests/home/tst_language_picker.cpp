@@ -64,7 +64,7 @@ private slots:
         QQuickItem* combo = findItem(app.topView(), QStringLiteral("languagePicker"));
         QVERIFY(combo);
         const auto flagUrl = [](const QString& code) {
-            return QUrl(QStringLiteral("qrc:/assets/images/") + code + QStringLiteral(".png"));
+            return QUrl(QStringLiteral("image://assets/") + code + QStringLiteral(".png"));
         };
         constexpr int imageReady = 1; // Image.Ready
         QQuickItem* shown = findItem(combo, QStringLiteral("languageFlag"));
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(emblems.size(), 3);
         for (QQuickItem* emblem : emblems) {
             QCOMPARE(emblem->property("source").toUrl().toString(),
-                     QStringLiteral("qrc:/assets/images/ar_yildiz.png"));
+                     QStringLiteral("image://assets/ar_yildiz.png"));
         }
 
         // As if the user chose the fifth entry (Romanian) of the opened list.
@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(combo->property("currentIndex").toInt(), 4);
         for (QQuickItem* emblem : emblems) {
             QTRY_COMPARE(emblem->property("source").toUrl().toString(),
-                         QStringLiteral("qrc:/assets/images/ro_yildiz.png"));
+                         QStringLiteral("image://assets/ro_yildiz.png"));
         }
     }
 };
