@@ -17,6 +17,19 @@ ComboBox {
     flat: true
     Accessible.name: "Language: " + displayText
 
+    // The arrow is a glyph of the icon font, drawn the same in every style: a style's own arrow is
+    // a picture file, and the first such file read loads every image format plugin there is,
+    // which took the first frame about 15 ms.
+    indicator: Text {
+        x: picker.mirrored ? picker.padding : picker.width - width - picker.padding
+        y: picker.topPadding + (picker.availableHeight - height) / 2
+        text: Icons.glyph("arrow_drop_down")
+        font.family: Icons.material
+        font.pixelSize: 18
+        color: picker.palette.buttonText
+        opacity: 0.73 // as light as the styles' own arrow
+    }
+
     contentItem: LanguageItem {
         entry: picker.choices.items[Math.max(0, picker.currentIndex)]
     }

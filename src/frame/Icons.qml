@@ -10,6 +10,7 @@ QtObject {
 
     readonly property var codepoints: ({
         "arrow_back": 0xe5c4,
+        "arrow_drop_down": 0xe5c5,
         "select_all": 0xe162,
         "video_collection": 0xe04a,
         "music_note": 0xe405,
