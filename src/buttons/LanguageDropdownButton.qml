@@ -23,6 +23,8 @@ ComboBox {
     indicator: Text {
         x: picker.mirrored ? picker.padding : picker.width - width - picker.padding
         y: picker.topPadding + (picker.availableHeight - height) / 2
+        width: 20 // the styles' arrow is as wide, so the flag and code keep their place
+        horizontalAlignment: Text.AlignHCenter
         text: Icons.glyph("arrow_drop_down")
         font.family: Icons.material
         font.pixelSize: 18
