@@ -73,13 +73,10 @@ int AssetPictures::preparedWaiting() const
 QImage AssetPictures::decode(const QString& file, const QSize& requestedSize)
 {
     // Only plain names of bundled files: nothing outside the folder is ever read.
-    if (file.isEmpty() || file.contains(QLatin1Char('/')) || file.contains(QLatin1Char('\\')) ||
-        file.startsWith(QLatin1Char('.'))) {
-        qCWarning(lcApp, "no bundled picture is named %s", qPrintable(file));
-        return {};
-    }
+    const bool plainName = !file.isEmpty() && !file.contains(QLatin1Char('/')) &&
+                           !file.contains(QLatin1Char('\\')) && !file.startsWith(QLatin1Char('.'));
     const QString path = folder + file;
-    if (!QFileInfo::exists(path)) {
+    if (!plainName || !QFileInfo::exists(path)) {
         qCWarning(lcApp, "no bundled picture is named %s", qPrintable(file));
         return {};
     }

@@ -5,17 +5,17 @@
 #include <QQuickImageProvider>
 #include <QStringList>
 
-class QThreadPool;
-
 #include <future>
 #include <map>
+
+class QThreadPool;
 
 namespace vandrel {
 
 // The still pictures bundled with the app, for views as "image://assets/<file>". Each is read by
 // Qt's own reader for its file type, named by the suffix: asked for a bundled picture without a
 // type, Qt first loads every image format plugin there is to ask each one, which costs the first
-// page several milliseconds. Pictures the first page draws can be decoded ahead on pool threads
+// page several milliseconds. Pictures the first page draws can be decoded ahead on a pool
 // (prepare) while the engine loads the window; a view's request then takes the decoded picture.
 class AssetPictures : public QQuickImageProvider {
 public:

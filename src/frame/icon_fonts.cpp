@@ -41,10 +41,9 @@ IconFonts::~IconFonts()
 
 void IconFonts::startLoading(QThreadPool& pool)
 {
-    if (m_started) {
+    if (m_loading.valid()) {
         return;
     }
-    m_started = true;
     auto task = std::make_shared<std::packaged_task<Families()>>(registerAll);
     m_loading = task->get_future().share();
     pool.start([task] { (*task)(); });
@@ -52,8 +51,7 @@ void IconFonts::startLoading(QThreadPool& pool)
 
 const IconFonts::Families& IconFonts::families()
 {
-    if (!m_started) {
-        m_started = true;
+    if (!m_loading.valid()) {
         std::promise<Families> done;
         done.set_value(registerAll());
         m_loading = done.get_future().share();

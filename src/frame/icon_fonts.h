@@ -38,8 +38,8 @@ public:
 private:
     const Families& families();
 
+    // Valid once the registration has started.
     std::shared_future<Families> m_loading;
-    bool m_started = false;
 };
 
 } // namespace vandrel
