@@ -87,12 +87,16 @@ QImage AssetPictures::decode(const QString& file, const QSize& requestedSize)
     if (requestedSize.width() > 0 && requestedSize.height() > 0 && reader.size().isValid()) {
         reader.setScaledSize(reader.size().scaled(requestedSize, Qt::KeepAspectRatio));
     }
-    QImage picture = reader.read();
+    const QImage picture = reader.read();
     if (picture.isNull()) {
         qCWarning(lcApp, "the bundled picture %s could not be read: %s", qPrintable(file),
                   qPrintable(reader.errorString()));
+        return picture;
     }
-    return picture;
+    // Qt Quick makes its textures from these two formats and converts any other on the UI
+    // thread (the bundled pictures are palette files), which cost the first frame milliseconds.
+    return picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                             : QImage::Format_RGB32);
 }
 
 } // namespace vandrel

@@ -68,6 +68,17 @@ private slots:
         QCOMPARE(picture.size(), expected);
         QCOMPARE(size, expected);
         QCOMPARE(pictures.decodedOnRequest(), prepared && !requested.isValid() ? 0 : 1);
+        if (!picture.isNull()) {
+            // Handed over in a format Qt Quick takes as it is, so no conversion is left for the
+            // UI thread, and with the file's own pixels.
+            QVERIFY2(picture.format() == QImage::Format_ARGB32_Premultiplied ||
+                         picture.format() == QImage::Format_RGB32,
+                     qPrintable(QString::number(picture.format())));
+            if (!requested.isValid()) {
+                QImage file(QStringLiteral(":/assets/images/") + id);
+                QCOMPARE(picture, file.convertToFormat(picture.format()));
+            }
+        }
     }
 };
 
