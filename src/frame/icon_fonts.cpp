@@ -26,8 +26,8 @@ IconFonts::Families registerAll()
 {
     // The system's fonts are listed first: the page's first text needs that list as well.
     QFontDatabase::families();
-    return {registerFont(QStringLiteral(":/assets/fonts/MaterialIcons-Regular.ttf")),
-            registerFont(QStringLiteral(":/assets/fonts/fontawesome-webfont.ttf"))};
+    return {registerFont(QStringLiteral(":/assets/fonts/MaterialIcons-Subset.ttf")),
+            registerFont(QStringLiteral(":/assets/fonts/FontAwesome-Subset.ttf"))};
 }
 
 } // namespace

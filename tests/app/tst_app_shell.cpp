@@ -7,8 +7,10 @@
 #include <QCoroTask>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -218,6 +220,29 @@ private slots:
             QVERIFY(!family.isEmpty());
             QVERIFY(QFontDatabase::families().contains(family));
             QCOMPARE(QFontInfo(QFont(family)).family(), family);
+        }
+    }
+
+    // The bundled icon fonts hold only the glyphs the app names: each name drawn from one of
+    // them, so an icon added without its glyph shows as an empty box in no view.
+    void everyIconNameHasItsGlyph()
+    {
+        TestApp app({.pushHomePage = false});
+        QVERIFY(app.showWindow());
+        QQmlComponent component(&app.runtime().engine());
+        component.setData("import QtQuick\nimport Vandrel\nQtObject { "
+                          "readonly property var codepoints: Icons.codepoints }",
+                          QUrl(QStringLiteral("qrc:/icon_glyphs_test.qml")));
+        std::unique_ptr<QObject> icons(component.create());
+        QVERIFY2(icons, qPrintable(component.errorString()));
+        const QVariantMap codepoints = icons->property("codepoints").toMap();
+        QVERIFY(codepoints.size() > 5);
+        const QRawFont material = QRawFont::fromFont(QFont(app.context().iconFonts.material()));
+        const QRawFont brands = QRawFont::fromFont(QFont(app.context().iconFonts.brands()));
+        for (auto it = codepoints.cbegin(); it != codepoints.cend(); ++it) {
+            const auto codepoint = static_cast<char32_t>(it.value().toUInt());
+            QVERIFY2(material.supportsCharacter(codepoint) || brands.supportsCharacter(codepoint),
+                     qPrintable(it.key()));
         }
     }
 
