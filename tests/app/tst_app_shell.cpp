@@ -223,8 +223,8 @@ private slots:
         }
     }
 
-    // The bundled icon fonts hold only the glyphs the app names: each name drawn from one of
-    // them, so an icon added without its glyph shows as an empty box in no view.
+    // The bundled icon fonts are subsets: every icon name needs its glyph in one of them, or a
+    // view draws an empty box for it.
     void everyIconNameHasItsGlyph()
     {
         TestApp app({.pushHomePage = false});
