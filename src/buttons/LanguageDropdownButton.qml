@@ -1,9 +1,12 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Vandrel
 
 // The language picker: each language as its flag above its upper-case code.
-ComboBox {
+// Built on the template with parts of its own, in the style's colours: a style's own combo box
+// brings five more of the style's files (its menu items, item delegates, scroll bar...) to load
+// before the first frame, which cost the start about 5 ms, for a list that opens only on a tap.
+T.ComboBox {
     id: picker
     required property LanguageDropdownButtonState choices
 
@@ -14,16 +17,18 @@ ComboBox {
     currentIndex: choices.selectedIndex
     implicitWidth: 64
     implicitHeight: 48
-    flat: true
+    // The flag and code keep clear of the arrow.
+    leftPadding: mirrored ? indicator.width : 0
+    rightPadding: mirrored ? 0 : indicator.width
     Accessible.name: "Language: " + displayText
 
-    // The arrow is a glyph of the icon font, drawn the same in every style: a style's own arrow is
-    // a picture file, and the first such file read loads every image format plugin there is,
-    // which took the first frame about 15 ms.
+    // The arrow is a glyph of the icon font: a style's arrow is a picture file, and the first
+    // such file read loads every image format plugin there is, which took the first frame about
+    // 15 ms.
     indicator: Text {
-        x: picker.mirrored ? picker.padding : picker.width - width - picker.padding
+        x: picker.mirrored ? 0 : picker.width - width
         y: picker.topPadding + (picker.availableHeight - height) / 2
-        width: 20 // the styles' arrow is as wide, so the flag and code keep their place
+        width: 20
         horizontalAlignment: Text.AlignHCenter
         text: Icons.glyph("arrow_drop_down")
         font.family: Icons.material
@@ -36,14 +41,70 @@ ComboBox {
         entry: picker.choices.items[Math.max(0, picker.currentIndex)]
     }
 
-    delegate: ItemDelegate {
+    // Flat: a panel shows only while pressed or open, and a frame while the keyboard is on it.
+    background: Rectangle {
+        visible: picker.down || picker.visualFocus
+        color: picker.down ? picker.palette.midlight : "transparent"
+        border.color: picker.visualFocus ? picker.palette.highlight : "transparent"
+        radius: 2
+    }
+
+    // The list opens over the picker, the shown language on top.
+    popup: T.Popup {
+        width: picker.width
+        height: Math.min(contentItem.implicitHeight + topPadding + bottomPadding,
+                         picker.Window.height - topMargin - bottomMargin)
+        topMargin: 6
+        bottomMargin: 6
+        padding: 1
+
+        contentItem: ListView {
+            clip: true
+            implicitHeight: contentHeight
+            model: picker.delegateModel
+            currentIndex: picker.highlightedIndex
+            highlightMoveDuration: 0
+            // Where the window is too short for the whole list, a thin mark shows where it is.
+            T.ScrollIndicator.vertical: T.ScrollIndicator {
+                id: scrollMark
+                padding: 2
+                contentItem: Rectangle {
+                    implicitWidth: 3
+                    radius: 1.5
+                    color: picker.palette.mid
+                    opacity: scrollMark.active && scrollMark.size < 1 ? 1 : 0
+                }
+            }
+        }
+
+        background: Rectangle {
+            color: picker.palette.base
+            border.color: Qt.darker(picker.palette.window, 1.4)
+            Rectangle { // a faint shadow, down and to the right
+                z: -1
+                x: 1
+                y: 1
+                width: parent.width
+                height: parent.height
+                color: picker.palette.shadow
+                opacity: 0.2
+            }
+        }
+    }
+
+    delegate: T.ItemDelegate {
+        id: entryButton
         required property var modelData
         required property int index
-        width: picker.width
+        width: ListView.view.width
         height: 48
+        topPadding: 6
         highlighted: picker.highlightedIndex === index
         Accessible.name: modelData.label
-        contentItem: LanguageItem { entry: modelData }
+        contentItem: LanguageItem { entry: entryButton.modelData }
+        background: Rectangle {
+            color: entryButton.highlighted ? picker.palette.highlight : "transparent"
+        }
     }
 
     onActivated: index => choices.pick(choices.locales[index])

@@ -12,7 +12,8 @@
 using namespace vandrel;
 using namespace vandrel::testing;
 
-// Renders the home page, its access dialog and the scan page in English and Arabic.
+// Renders the home page, its language list, its access dialog and the scan page in English and
+// Arabic.
 class HomeGalleryTest : public QObject {
     Q_OBJECT
 
@@ -40,6 +41,18 @@ private slots:
                      language);
         QTRY_VERIFY(windowSettled(window));
         verifyShot(saveGalleryShot(window, QStringLiteral("home_page"), language));
+
+        // The language list, opened.
+        QQuickItem* picker = findItem(app.topView(), QStringLiteral("languagePicker"));
+        QVERIFY(picker);
+        auto* list = picker->property("popup").value<QObject*>();
+        QVERIFY(list);
+        QVERIFY(QMetaObject::invokeMethod(list, "open"));
+        QTRY_VERIFY(list->property("opened").toBool());
+        QTRY_VERIFY(windowSettled(window));
+        verifyShot(saveGalleryShot(window, QStringLiteral("language_list"), language));
+        QVERIFY(QMetaObject::invokeMethod(list, "close"));
+        QTRY_VERIFY(!list->property("visible").toBool());
 
         app.navigator().topAs<HomePageState>()->tap();
         QTRY_VERIFY(app.lastDialog() >= 0);
