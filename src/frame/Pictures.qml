@@ -11,6 +11,11 @@ QtObject {
         return "image://assets/" + file
     }
 
+    // A bundled picture cropped to a circle on a white disc with its shadow (RoundPicture).
+    function round(file) {
+        return still("round/" + file)
+    }
+
     // The dashboards' category pictures, one per kind of files; the big-files dashboard shows
     // the same ones for its kinds.
     readonly property var categoryFiles: ({

@@ -1,7 +1,8 @@
 pragma Singleton
 import QtQuick
 
-// Every colour the app draws with, in one place.
+// Every colour the views draw with, in one place. (The round picture's white disc and grey
+// shadow are drawn with the picture, in asset_pictures.cpp.)
 QtObject {
     // The greens and the dashboards' grey-blue CLEAR.
     readonly property color lightGreen: "#8BC34A"
@@ -22,7 +23,6 @@ QtObject {
 
     // Raised buttons and tiles.
     readonly property color shadow: "#33000000"
-    readonly property color pictureShadow: Qt.rgba(0.5, 0.5, 0.5, 0.6)
     readonly property color tabBorder: "#E0E0E0"
     readonly property color tabBorderPressed: "#BDBDBD"
     readonly property color tileBorder: "#22000000"

@@ -89,7 +89,7 @@ ScreenShell {
             RoundPicture {
                 id: picture
                 anchors.centerIn: parent
-                source: Pictures.still("logo2.png")
+                file: "logo2.png"
                 diameter: 100
 
                 SequentialAnimation on scale {
