@@ -136,7 +136,6 @@ QImage AssetPictures::round(const QImage& picture, int side)
     const QPointF shadowCentre = centre + QPointF(0, shadowOffset * diameter);
 
     QPainter painter(&canvas);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.setPen(Qt::NoPen);
     QRadialGradient shadow(shadowCentre, reach);
     for (const auto& [edge, share] : shadowFade) {
@@ -146,6 +145,9 @@ QImage AssetPictures::round(const QImage& picture, int side)
     }
     painter.setBrush(shadow);
     painter.drawEllipse(shadowCentre, reach, reach);
+    // The shadow fades to nothing at its rim and needs no smoothing, which halves the drawing;
+    // the disc's edge and the picture do.
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.setBrush(Qt::white);
     painter.drawEllipse(centre, radius, radius);
     QPainterPath disc;
