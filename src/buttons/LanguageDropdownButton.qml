@@ -64,17 +64,6 @@ T.ComboBox {
             model: picker.delegateModel
             currentIndex: picker.highlightedIndex
             highlightMoveDuration: 0
-            // Where the window is too short for the whole list, a thin mark shows where it is.
-            T.ScrollIndicator.vertical: T.ScrollIndicator {
-                id: scrollMark
-                padding: 2
-                contentItem: Rectangle {
-                    implicitWidth: 3
-                    radius: 1.5
-                    color: picker.palette.mid
-                    opacity: scrollMark.active && scrollMark.size < 1 ? 1 : 0
-                }
-            }
         }
 
         background: Rectangle {
