@@ -41,12 +41,9 @@ T.ComboBox {
         entry: picker.choices.items[Math.max(0, picker.currentIndex)]
     }
 
-    // Flat: a panel shows only while pressed or open, and a frame while the keyboard is on it.
-    background: Rectangle {
-        visible: picker.down || picker.visualFocus
-        color: picker.down ? picker.palette.midlight : "transparent"
-        border.color: picker.visualFocus ? picker.palette.highlight : "transparent"
-        radius: 2
+    background: FlatPanel {
+        control: picker
+        down: picker.down
     }
 
     // The list opens over the picker, the shown language on top.
