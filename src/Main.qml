@@ -42,10 +42,15 @@ ApplicationWindow {
         onActivatedAmbiguously: App.back()
     }
 
-    Text {
+    // Made only if the catalogue fails to load: a text in a font of its own costs the first
+    // frame a font lookup.
+    Loader {
         anchors.centerIn: parent
-        visible: App.localization.loadFailed
-        text: "The texts of the chosen language could not be loaded."
+        active: App.localization.loadFailed
+        sourceComponent: Text {
+            objectName: "loadError"
+            text: "The texts of the chosen language could not be loaded."
+        }
     }
 
     PromptLayer {

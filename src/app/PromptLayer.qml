@@ -38,11 +38,14 @@ Item {
         return loadedDialogComponent
     }
 
+    // The snack bar's and the toast's texts are made when first shown: each is in a font of its
+    // own, which costs the first frame a font lookup.
+
     // Snack bar: along the bottom, for its default duration.
     Rectangle {
         id: snackBar
         objectName: "snackBar"
-        property alias text: snackText.text
+        property string text
         function show(message) {
             text = message
             visible = true
@@ -50,15 +53,19 @@ Item {
         }
         visible: false
         anchors { left: free.left; right: free.right; bottom: free.bottom }
-        height: snackText.implicitHeight + 28
+        height: (snackText.item ? snackText.item.implicitHeight : 0) + 28
         color: Theme.snackBar
-        Text {
+        Loader {
             id: snackText
             anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
-            verticalAlignment: Text.AlignVCenter
-            color: Theme.textOnColour
-            font.pixelSize: 14
-            wrapMode: Text.Wrap
+            active: snackBar.visible || item !== null
+            sourceComponent: Text {
+                text: snackBar.text
+                verticalAlignment: Text.AlignVCenter
+                color: Theme.textOnColour
+                font.pixelSize: 14
+                wrapMode: Text.Wrap
+            }
         }
         Timer { id: snackTimer; interval: 4000; onTriggered: snackBar.visible = false }
     }
@@ -69,7 +76,7 @@ Item {
         id: toast
         objectName: "toast"
         property var queue: []
-        property alias text: toastText.text
+        property string text
         function show(message) {
             queue.push(message)
             if (!visible)
@@ -86,18 +93,23 @@ Item {
         }
         visible: false
         anchors.centerIn: parent
-        width: Math.min(parent.width - 48, toastText.implicitWidth + 32)
-        height: toastText.implicitHeight + 20
+        width: Math.min(parent.width - 48, (toastText.item ? toastText.item.implicitWidth : 0) + 32)
+        height: (toastText.item ? toastText.item.implicitHeight : 0) + 20
         radius: 8
         color: Theme.toast
-        Text {
+        Loader {
             id: toastText
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, layer.width - 80)
-            horizontalAlignment: Text.AlignHCenter
-            color: Theme.textOnColour
-            font.pixelSize: 16
-            wrapMode: Text.Wrap
+            width: item ? Math.min(item.implicitWidth, layer.width - 80) : 0
+            height: item ? item.implicitHeight : 0
+            active: toast.visible || item !== null
+            sourceComponent: Text {
+                text: toast.text
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.textOnColour
+                font.pixelSize: 16
+                wrapMode: Text.Wrap
+            }
         }
         Timer { id: toastTimer; objectName: "toastTimer"; interval: 2000; onTriggered: toast.next() }
     }

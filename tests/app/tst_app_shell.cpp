@@ -281,6 +281,31 @@ private slots:
         QCOMPARE(app.preferences.values.value(QStringLiteral("locale")), QStringLiteral("fr"));
     }
 
+    // A failed catalogue load shows its message in place of the pages; any good language brings
+    // the pages back and takes the message away.
+    void failedCatalogueShowsTheErrorInPlaceOfThePages()
+    {
+        TestApp app;
+        QQuickWindow* window = app.showWindow();
+        QVERIFY(window);
+        const auto loadError = [&] {
+            return findItem(window->contentItem(), QStringLiteral("loadError"));
+        };
+        QVERIFY(!loadError());
+        QVERIFY(app.topView()->isVisible());
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no catalogue for")));
+        app.localization().changeLanguage(QStringLiteral("de"));
+        QTRY_VERIFY(loadError() && loadError()->isVisible());
+        QCOMPARE(loadError()->property("text").toString(),
+                 QStringLiteral("The texts of the chosen language could not be loaded."));
+        QVERIFY(!app.topView()->isVisible());
+
+        app.localization().changeLanguage(QStringLiteral("fr"));
+        QTRY_VERIFY(!loadError());
+        QVERIFY(app.topView()->isVisible());
+    }
+
     void startUpRewritesLegacyPortuguese()
     {
         TestApp app(
