@@ -100,19 +100,6 @@ QQuickWindow* TestApp::show(const std::function<void(QQuickWindow&)>& place)
 
 namespace {
 
-bool canvasReady(QQuickItem* canvas)
-{
-    if (!canvas->property("available").toBool()) {
-        return false;
-    }
-    const QVariant source = canvas->property("source");
-    bool loading = false;
-    return !source.isValid() ||
-           (QMetaObject::invokeMethod(canvas, "isImageLoading", Q_RETURN_ARG(bool, loading),
-                                      Q_ARG(QUrl, source.toUrl())) &&
-            !loading);
-}
-
 bool itemSettled(QQuickItem* item)
 {
     constexpr int imageLoading = 2; // Image.Loading
@@ -120,10 +107,6 @@ bool itemSettled(QQuickItem* item)
         return false;
     }
     if (item->inherits("QQuickImageBase") && item->property("status").toInt() == imageLoading) {
-        return false;
-    }
-    // A canvas paints only once its window's scene graph is up, and its picture once loaded.
-    if (item->inherits("QQuickCanvasItem") && !canvasReady(item)) {
         return false;
     }
     if (item->inherits("QQuickPopupItem") && item->opacity() < 1.0) {
